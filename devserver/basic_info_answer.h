@@ -20,8 +20,11 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 15> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 18> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
+    {1, &lists::STORIES},
+    {2, &lists::STORY_NOTES},
+    {3, &lists::TUTORIALS},
     {4, &lists::STAGES},
     {5, &lists::STAGE_REWARDS},
     {10, &lists::HEROES},

@@ -41,6 +41,10 @@ inline constexpr owned_list SETTINGS{"settings",
 inline constexpr owned_list MAIL{"mail", "no, type, reward_type, reward_idx, reward_value", "no", 5};
 inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_idx, reward_value", "day", 4};
 inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
+// Seen story comics, story notes and finished tutorials, in the order they were recorded.
+inline constexpr owned_list STORIES{"story", "idx", "rowid", 1};
+inline constexpr owned_list STORY_NOTES{"story_note", "idx", "rowid", 1};
+inline constexpr owned_list TUTORIALS{"tutorial", "idx", "rowid", 1};
 // Heroes in the order they were added, as the client's store keeps them.
 inline constexpr owned_list HEROES{
     "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};

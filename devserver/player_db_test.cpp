@@ -90,7 +90,7 @@ class player_db_http : public ::testing::Test {
 };
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -129,6 +129,22 @@ TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
   EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|13500|end");
   EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1200|end");
   EXPECT_EQ(basic_list(HEROES), "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|9|0|1|0|0|0|0|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Finished tutorials and seen comics are recorded once each, in the order
+// they came, and the gets and the basic-info download list them.
+TEST_F(player_db_http, tutorials_and_stories_are_recorded_once) {
+  const std::string tutorials = basic_list(TUTORIALS);
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(post("tuto_add_req", {{"idx", "99"}, {"db_idx", "1"}}), "0|1");
+    EXPECT_EQ(post("story_add_req", {{"idx", "5"}, {"db_idx", "1"}}), "0|1");
+  }
+  EXPECT_EQ(post("tuto_add_req", {{"idx", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(basic_list(TUTORIALS), tutorials + "|99|1");
+  EXPECT_EQ(post("tuto_get_req", {{"db_idx", "1"}}), "0|1|" + tutorials + "|99|1|end");
+  EXPECT_EQ(post("story_get_req", {{"db_idx", "1"}}), "0|1|0|1|5|end");
+  EXPECT_EQ(basic_list(STORIES), "0|1|5");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -330,6 +346,7 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
       {"hero_review_like_set_req", {{"review_uid", "x"}, {"idx", "31"}, {"type", "1"}},
        "review of hero 31 by x not found"},
       {"soldier_lock_set_req", {{"inven", "9"}, {"lock", "1"}}, "soldier 9 not held"},
+      {"tuto_add_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
       {"soldier_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "9"}, {"pos", "2"}},
        "soldier 9 not held"},
       {"soldier_sell_req", {{"inven_list", "0,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "6"}},

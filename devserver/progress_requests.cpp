@@ -1,4 +1,5 @@
-// The goods, stage, mail, settings and attendance requests of the player database.
+// The goods, stage, mail, settings, attendance, tutorial and story requests of
+// the player database.
 #include <array>
 #include <chrono>
 
@@ -155,6 +156,41 @@ std::string write_settings(request_context& in_context) {
   return "0|1";
 }
 
+// A set of indexes the player records one by one and fetches whole: the
+// finished tutorials, the seen story comics and story notes.
+struct kept_set {
+  std::string_view add, get;
+  const owned_list* list;
+};
+
+constexpr std::array<kept_set, 3> KEPT_SETS = {{
+    {"tuto_add_req", "tuto_get_req", &lists::TUTORIALS},
+    {"story_add_req", "story_get_req", &lists::STORIES},
+    {"story_note_add_req", "story_note_get_req", &lists::STORY_NOTES},
+}};
+
+const kept_set& kept_set_of(std::string_view in_request) {
+  for (const kept_set& set : KEPT_SETS)
+    if (set.add == in_request || set.get == in_request) return set;
+  return KEPT_SETS.front();
+}
+
+// An index recorded again changes nothing.
+std::string set_add(request_context& in_context) {
+  const int64_t index = in_context.form.number("idx", 0, MAX_INDEX);
+  if (!in_context.form.ok()) return {};
+  const kept_set& set = kept_set_of(in_context.name);
+  in_context.db.db()
+      .prepare("INSERT OR IGNORE INTO " + std::string(set.list->table) + "(idx) VALUES(?)")
+      .bind(index)
+      .run();
+  return "0|1";
+}
+
+std::string set_get(request_context& in_context) {
+  return "0|1|" + in_context.db.rows(*kept_set_of(in_context.name).list);
+}
+
 int64_t today() {
   return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
@@ -220,6 +256,10 @@ const std::vector<db_request>& progress_db_requests() {
     };
     for (const setting_write& write : SETTING_WRITES)
       if (out.back().name != write.request) out.push_back({write.request, &write_settings, true});
+    for (const kept_set& set : KEPT_SETS) {
+      out.push_back({set.add, &set_add, true});
+      out.push_back({set.get, &set_get, false});
+    }
     return out;
   }();
   return table;
