@@ -7,6 +7,7 @@
 // Not thread-safe: the server calls it under its lock.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
 inline constexpr owned_list STORIES{"story", "idx", "rowid", 1};
 inline constexpr owned_list STORY_NOTES{"story_note", "idx", "rowid", 1};
 inline constexpr owned_list TUTORIALS{"tutorial", "idx", "rowid", 1};
+inline constexpr owned_list MISSIONS{"mission", "idx, level, value", "idx", 3};
+inline constexpr owned_list DAILY_MISSIONS{"mission_daily", "idx, value, taken", "idx", 3};
 // Heroes in the order they were added, as the client's store keeps them.
 inline constexpr owned_list HEROES{
     "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};
@@ -65,6 +68,9 @@ inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_
 // a player who has just made an account (the "_new_player" fixtures where
 // they exist, otherwise nothing owned).
 enum class player_seed { returning_player, new_player };
+
+// Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
+int64_t utc_day();
 
 class player_db {
  public:
@@ -90,6 +96,9 @@ class player_db {
     select.bind(in_values...);
     return joined_rows(select, in_width);
   }
+  // One number of the row whose `in_key_column` is `in_key`; nothing without that row.
+  std::optional<int64_t> value_of(std::string_view in_table, std::string_view in_column,
+                                  std::string_view in_key_column, int64_t in_key);
   // Adds one row (its fields in wire order), replacing a row of the same key.
   void put(const owned_list& in_list, const std::vector<std::string>& in_fields);
 

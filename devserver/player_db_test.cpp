@@ -89,8 +89,11 @@ class player_db_http : public ::testing::Test {
   std::unique_ptr<httplib::Client> client_;
 };
 
+// Runs one statement on the database file from outside; its first column's values.
+std::string pragma(const std::string& in_file, const char* in_sql);
+
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -146,6 +149,36 @@ TEST_F(player_db_http, tutorials_and_stories_are_recorded_once) {
   EXPECT_EQ(post("story_get_req", {{"db_idx", "1"}}), "0|1|0|1|5|end");
   EXPECT_EQ(basic_list(STORIES), "0|1|5");
   EXPECT_EQ(violations_text(), "");
+}
+
+// A mission's counter grows with the reports; a reached level's take
+// raises the level and grants its reward, a daily one once, until the day
+// turns and the daily missions start again.
+TEST_F(player_db_http, missions_count_take_their_rewards_and_the_day_turns) {
+  use_data_dir();
+  const auto stones = [&] { return post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}, {"db_idx", "1"}}); };
+  const form take = {{"idx", "0"}, {"level", "1"}, {"complete_value", "5"}, {"reward_type", "0"},
+                     {"reward_index", "1"}, {"reward_value", "50"}, {"db_idx", "1"}};
+  EXPECT_EQ(post("mission_update_req", {{"idx", "0"}, {"value", "5"}, {"is_add", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("mission_take_req", take), "0|1|0|1");
+  EXPECT_EQ(post("mission_take_req", take), "0|0") << "level 1 is taken";
+  EXPECT_EQ(stones(), "0|1|0|0|1|1550|end");
+  EXPECT_EQ(post("mission_get_req", {{"db_idx", "1"}}), "0|1|0|2|5|end");
+  const form daily_take = {{"idx", "0"}, {"complete_value", "5"}, {"reward_type", "0"}, {"reward_index", "1"},
+                           {"reward_value", "10"}, {"db_idx", "1"}};
+  EXPECT_EQ(post("mission_daily_update_req", {{"idx", "0"}, {"value", "2"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("mission_daily_take_req", daily_take), "0|1|0");
+  EXPECT_EQ(post("mission_daily_take_req", daily_take), "0|0");
+  EXPECT_EQ(stones(), "0|1|0|0|1|1560|end");
+  EXPECT_EQ(basic_list(DAILY_MISSIONS), "0|5|1");
+  EXPECT_EQ(basic_list(MISSIONS), "0|2|5");
+  EXPECT_EQ(post("mission_daily_refresh_req", {{"db_idx", "1"}}).substr(0, 4), "0|0|");
+  EXPECT_EQ(pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE meta SET value = '0' WHERE key = 'mission_day'"), "");
+  EXPECT_EQ(post("mission_daily_refresh_req", {{"db_idx", "1"}}).substr(0, 4), "0|1|") << "a new day";
+  EXPECT_EQ(post("mission_daily_get_req", {{"db_idx", "1"}}), "0|1|end");
+  EXPECT_EQ(violations_text(),
+            "mission_take_req: refused: mission 0 not at level 1\n"
+            "mission_daily_take_req: refused: daily mission 0 taken already\n");
 }
 
 // The ten random additions of a soldier form, all zero.

@@ -1,6 +1,7 @@
 #include "devserver/player_requests.h"
 
 #include <array>
+#include <chrono>
 
 namespace devserver {
 namespace {
@@ -9,7 +10,7 @@ const std::vector<const db_request*>& all_requests() {
   static const std::vector<const db_request*> table = [] {
     std::vector<const db_request*> out;
     for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
-                              &soldier_db_requests()})
+                              &soldier_db_requests(), &mission_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();
@@ -57,6 +58,12 @@ std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_na
     in_db.db().reset_all();
     return db_answer{std::string(request->failure), std::string("database error: ") + error.what()};
   }
+}
+
+int64_t seconds_to_next_utc_day() {
+  const auto now = std::chrono::system_clock::now();
+  const auto next = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+  return std::chrono::duration_cast<std::chrono::seconds>(next - now).count();
 }
 
 bool is_db_read(std::string_view in_name) {

@@ -1,7 +1,6 @@
 // The goods, stage, mail, settings, attendance, tutorial and story requests of
 // the player database.
 #include <array>
-#include <chrono>
 
 #include "devserver/basic_info_answer.h"
 #include "devserver/player_requests.h"
@@ -191,16 +190,6 @@ std::string set_get(request_context& in_context) {
   return "0|1|" + in_context.db.rows(*kept_set_of(in_context.name).list);
 }
 
-int64_t today() {
-  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
-}
-
-int64_t seconds_to_tomorrow() {
-  const auto now = std::chrono::system_clock::now();
-  const auto next = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
-  return std::chrono::duration_cast<std::chrono::seconds>(next - now).count();
-}
-
 // The day's row "type|index|value"; nothing when the day has none.
 std::optional<std::string> attendance_reward(player_db& in_db, int64_t in_day) {
   sqlite_statement& select =
@@ -214,13 +203,13 @@ std::optional<std::string> attendance_reward(player_db& in_db, int64_t in_day) {
 std::string attendance_refresh(request_context& in_context) {
   player_db& db = in_context.db;
   int64_t day = parse_number(db.meta("attendance_day")).value_or(0);
-  const bool new_day = parse_number(db.meta("attendance_granted_on")).value_or(0) < today();
+  const bool new_day = parse_number(db.meta("attendance_granted_on")).value_or(0) < utc_day();
   const std::optional<std::string> next = attendance_reward(db, day + 1);
   const bool grant = new_day && next;
   if (grant) {
     ++day;
     db.set_meta("attendance_day", std::to_string(day));
-    db.set_meta("attendance_granted_on", std::to_string(today()));
+    db.set_meta("attendance_granted_on", std::to_string(utc_day()));
     db.db()
         .prepare(
             "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) SELECT (SELECT coalesce(max(no), 0) + 1 "
@@ -231,7 +220,7 @@ std::string attendance_refresh(request_context& in_context) {
   const std::optional<std::string> reward = attendance_reward(db, day);
   if (!reward) return in_context.fixture();  // a table without days: the fixture's answer
   return std::string(grant ? "0|1|" : "0|2|") + std::to_string(day) + "|" + *reward + "|" +
-         std::to_string(seconds_to_tomorrow());
+         std::to_string(seconds_to_next_utc_day());
 }
 
 }  // namespace

@@ -67,9 +67,7 @@ int64_t held_inventory(request_context& in_context) {
 
 // A column of a held soldier.
 int64_t soldier_value(player_db& in_db, int64_t in_inventory, std::string_view in_column) {
-  sqlite_statement& select = in_db.db().prepare("SELECT " + std::string(in_column) + " FROM soldier WHERE inven = ?");
-  select.bind(in_inventory);
-  return select.step() ? select.int_at(0) : 0;
+  return in_db.value_of("soldier", in_column, "inven", in_inventory).value_or(0);
 }
 
 int64_t soldier_count(player_db& in_db) {
