@@ -20,7 +20,7 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 20> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 21> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {1, &lists::STORIES},
     {2, &lists::STORY_NOTES},
@@ -36,6 +36,7 @@ inline constexpr std::array<basic_info_list, 20> BASIC_INFO_OWNED = {{
     {22, &lists::EQUIPMENT_STATS},
     {23, &lists::EQUIPMENT_ABILITIES},
     {24, &lists::WEAR},
+    {31, &lists::GUILD_TEAM},
     {33, &lists::SETTINGS},
     {36, &lists::DAILY_MISSIONS},
     {37, &lists::MISSIONS},

@@ -41,6 +41,7 @@ CREATE TABLE IF NOT EXISTS story_note(idx INTEGER NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS tutorial(idx INTEGER NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS mission(idx INTEGER PRIMARY KEY, level INTEGER, value INTEGER);
 CREATE TABLE IF NOT EXISTS mission_daily(idx INTEGER PRIMARY KEY, value INTEGER, taken INTEGER);
+CREATE TABLE IF NOT EXISTS guild_team(team INTEGER, grade INTEGER);
 CREATE TABLE IF NOT EXISTS soldier_inventory(count INTEGER);
 CREATE TABLE IF NOT EXISTS soldier(inven INTEGER PRIMARY KEY, kind INTEGER, exp INTEGER, cost INTEGER, locked INTEGER,
   atk, atk_inc, def, def_inc, s_atk, s_atk_inc, s_def, s_def_inc, hp, hp_inc, transcendence INTEGER);
@@ -49,13 +50,13 @@ CREATE TABLE IF NOT EXISTS soldier_slot(scene INTEGER, hero INTEGER, slot INTEGE
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 )";
 
-constexpr std::array<const owned_list*, 23> ALL_LISTS = {
+constexpr std::array<const owned_list*, 24> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
     &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES,   &lists::SOLDIER_INVENTORY,
     &lists::SOLDIERS,        &lists::SOLDIER_SLOTS,   &lists::STORIES,             &lists::STORY_NOTES,
-    &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS};
+    &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM};
 
 std::string placeholders(int in_count) {
   std::string out;

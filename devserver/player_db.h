@@ -48,6 +48,8 @@ inline constexpr owned_list STORY_NOTES{"story_note", "idx", "rowid", 1};
 inline constexpr owned_list TUTORIALS{"tutorial", "idx", "rowid", 1};
 inline constexpr owned_list MISSIONS{"mission", "idx, level, value", "idx", 3};
 inline constexpr owned_list DAILY_MISSIONS{"mission_daily", "idx, value, taken", "idx", 3};
+// The guild team the player joined and its grade (-1 and -1: none).
+inline constexpr owned_list GUILD_TEAM{"guild_team", "team, grade", "rowid", 2};
 // Heroes in the order they were added, as the client's store keeps them.
 inline constexpr owned_list HEROES{
     "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};

@@ -93,7 +93,8 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37;
+constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+                 GUILD_TEAM = 31;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -149,6 +150,17 @@ TEST_F(player_db_http, tutorials_and_stories_are_recorded_once) {
   EXPECT_EQ(post("story_get_req", {{"db_idx", "1"}}), "0|1|0|1|5|end");
   EXPECT_EQ(basic_list(STORIES), "0|1|5");
   EXPECT_EQ(violations_text(), "");
+}
+
+// A player joins one guild team once, at grade 0, with its join reward.
+TEST_F(player_db_http, a_guild_team_is_joined_once) {
+  const form join = {{"guild", "1"}, {"reward_type", "0"}, {"reward_index", "3"}, {"reward_value", "30"}, {"db_idx", "1"}};
+  EXPECT_EQ(basic_list(GUILD_TEAM), "-1|-1");
+  EXPECT_EQ(post("guild_register2_req", join), "0|1|1|0");
+  EXPECT_EQ(post("guild_register2_req", join), "0|0");
+  EXPECT_EQ(basic_list(GUILD_TEAM), "1|0");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "3"}, {"db_idx", "1"}}), "0|1|0|0|3|150|end");
+  EXPECT_EQ(violations_text(), "guild_register2_req: refused: guild team 1 joined already\n");
 }
 
 // A mission's counter grows with the reports; a reached level's take

@@ -1,5 +1,5 @@
-// The goods, stage, mail, settings, attendance, tutorial and story requests of
-// the player database.
+// The goods, stage, mail, settings, attendance, tutorial, story and guild team
+// requests of the player database.
 #include <array>
 
 #include "devserver/basic_info_answer.h"
@@ -155,6 +155,25 @@ std::string write_settings(request_context& in_context) {
   return "0|1";
 }
 
+constexpr int64_t LAST_GUILD_TEAM = 2;
+
+// Joining one of the three guild teams, once: grade 0 and the join reward.
+std::string guild_register(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t team = form.number("guild", 0, LAST_GUILD_TEAM);
+  const goods_row reward = read_goods(form, "reward_type", "reward_index", "reward_value", 0);
+  if (!form.ok()) return {};
+  sqlite_statement& joined = in_context.db.db().prepare("SELECT team FROM guild_team WHERE team >= 0");
+  if (joined.step()) {
+    form.refuse("guild team " + joined.text_at(0) + " joined already");
+    return {};
+  }
+  if (reward.value > 0 && is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value);
+  in_context.db.db().exec("DELETE FROM guild_team");
+  in_context.db.put(lists::GUILD_TEAM, {std::to_string(team), "0"});
+  return "0|1|" + std::to_string(team) + "|0";
+}
+
 // A set of indexes the player records one by one and fetches whole: the
 // finished tutorials, the seen story comics and story notes.
 struct kept_set {
@@ -242,6 +261,7 @@ const std::vector<db_request>& progress_db_requests() {
         {"message_box_count_get_req", &mail_count_get, false},
         {"message_box_take2_req", &mail_take, true},
         {"attendance_refresh2_req", &attendance_refresh, true, "0|0|-1|-1|-1|-1|-1"},
+        {"guild_register2_req", &guild_register, true},
     };
     for (const setting_write& write : SETTING_WRITES)
       if (out.back().name != write.request) out.push_back({write.request, &write_settings, true});

@@ -126,6 +126,7 @@ TEST_F(hero_figures_drawn, hero_detail_stands_the_figure_apart_from_the_portrait
 TEST_F(hero_figures_drawn, the_ability_texts_read_inside_their_rows_and_panel) {
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(5), false, false);
+  ASSERT_TRUE(server_->apply("hero_add_req", {{"idx", "5"}}));
   ns_hero_ui::manage::hero_manage* manage = open_hero_manage(5);
   ASSERT_NE(manage, nullptr);
   const engine::game_object* card = manage->owner()->find_child("contents/right/ability/detail");
