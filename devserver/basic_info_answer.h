@@ -20,13 +20,16 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 21> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 24> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {1, &lists::STORIES},
     {2, &lists::STORY_NOTES},
     {3, &lists::TUTORIALS},
     {4, &lists::STAGES},
     {5, &lists::STAGE_REWARDS},
+    {7, &lists::PARTY},
+    {8, &lists::JOKERS},
+    {9, &lists::PARTY_SETS},
     {10, &lists::HEROES},
     {11, &lists::SOLDIER_INVENTORY},
     {12, &lists::SOLDIERS},

@@ -42,6 +42,11 @@ CREATE TABLE IF NOT EXISTS tutorial(idx INTEGER NOT NULL UNIQUE);
 CREATE TABLE IF NOT EXISTS mission(idx INTEGER PRIMARY KEY, level INTEGER, value INTEGER);
 CREATE TABLE IF NOT EXISTS mission_daily(idx INTEGER PRIMARY KEY, value INTEGER, taken INTEGER);
 CREATE TABLE IF NOT EXISTS guild_team(team INTEGER, grade INTEGER);
+CREATE TABLE IF NOT EXISTS party(scene INTEGER, party_set INTEGER, slot INTEGER, hero INTEGER,
+  PRIMARY KEY(scene, party_set, slot));
+CREATE TABLE IF NOT EXISTS joker(scene INTEGER, party_set INTEGER, slot INTEGER, hero INTEGER,
+  PRIMARY KEY(scene, party_set, slot));
+CREATE TABLE IF NOT EXISTS party_current(scene INTEGER PRIMARY KEY, party_set INTEGER);
 CREATE TABLE IF NOT EXISTS soldier_inventory(count INTEGER);
 CREATE TABLE IF NOT EXISTS soldier(inven INTEGER PRIMARY KEY, kind INTEGER, exp INTEGER, cost INTEGER, locked INTEGER,
   atk, atk_inc, def, def_inc, s_atk, s_atk_inc, s_def, s_def_inc, hp, hp_inc, transcendence INTEGER);
@@ -50,13 +55,14 @@ CREATE TABLE IF NOT EXISTS soldier_slot(scene INTEGER, hero INTEGER, slot INTEGE
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 )";
 
-constexpr std::array<const owned_list*, 24> ALL_LISTS = {
+constexpr std::array<const owned_list*, 27> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
     &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES,   &lists::SOLDIER_INVENTORY,
     &lists::SOLDIERS,        &lists::SOLDIER_SLOTS,   &lists::STORIES,             &lists::STORY_NOTES,
-    &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM};
+    &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
+    &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS};
 
 std::string placeholders(int in_count) {
   std::string out;

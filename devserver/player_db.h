@@ -48,6 +48,11 @@ inline constexpr owned_list STORY_NOTES{"story_note", "idx", "rowid", 1};
 inline constexpr owned_list TUTORIALS{"tutorial", "idx", "rowid", 1};
 inline constexpr owned_list MISSIONS{"mission", "idx, level, value", "idx", 3};
 inline constexpr owned_list DAILY_MISSIONS{"mission_daily", "idx, value, taken", "idx", 3};
+// The heroes placed in the party and joker slots of each scene's sets (in
+// the order placed), and each scene's current set.
+inline constexpr owned_list PARTY{"party", "scene, party_set, slot, hero", "rowid", 4};
+inline constexpr owned_list JOKERS{"joker", "scene, party_set, slot, hero", "rowid", 4};
+inline constexpr owned_list PARTY_SETS{"party_current", "scene, party_set", "scene", 2};
 // The guild team the player joined and its grade (-1 and -1: none).
 inline constexpr owned_list GUILD_TEAM{"guild_team", "team, grade", "rowid", 2};
 // Heroes in the order they were added, as the client's store keeps them.

@@ -93,7 +93,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
@@ -149,6 +149,24 @@ TEST_F(player_db_http, tutorials_and_stories_are_recorded_once) {
   EXPECT_EQ(post("tuto_get_req", {{"db_idx", "1"}}), "0|1|" + tutorials + "|99|1|end");
   EXPECT_EQ(post("story_get_req", {{"db_idx", "1"}}), "0|1|0|1|5|end");
   EXPECT_EQ(basic_list(STORIES), "0|1|5");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Placements change the slots of one set (hero -1 clears one), the current
+// set is the scene's, and an unequip takes the heroes out of the set.
+TEST_F(player_db_http, parties_keep_their_placements_and_current_sets) {
+  EXPECT_EQ(post("party_get3_req", {{"scene", "-1"}, {"db_idx", "1"}}), "0|1|-1|2|0|4|31|2|0|1|3|end|end|2|0|end");
+  EXPECT_EQ(post("party_set3_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"db_idx", "1"},
+                                    {"party_list", "4|-1,5|3"}, {"joker_list", "0|31"}}),
+            "0|1");
+  EXPECT_EQ(post("party_set_set_req", {{"dungeon", "2"}, {"set", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}}), "0|1|2|2|0|1|3|2|0|5|3|end|2|0|0|31|end|2|1|end");
+  EXPECT_EQ(post("party_unequip_req", {{"hero_list", "3"}, {"dungeon", "2"}, {"set", "0"}, {"unequip_party", "1"},
+                                       {"unequip_equipment", "1"}, {"unequip_soldier", "1"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(basic_list(PARTY), "") << "hero 3 left both of his slots";
+  EXPECT_EQ(basic_list(PARTY_SETS), "2|1");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "5"}, {"db_idx", "1"}}), "0|1|5|end|end|end");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -392,6 +410,8 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "review of hero 31 by x not found"},
       {"soldier_lock_set_req", {{"inven", "9"}, {"lock", "1"}}, "soldier 9 not held"},
       {"tuto_add_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
+      {"party_set3_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"party_list", "0|9"}}, "hero 9 not owned"},
+      {"party_set_auto_req", {{"dungeon", "2"}, {"set", "0"}}, "missing field \"party_list\""},
       {"soldier_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "9"}, {"pos", "2"}},
        "soldier 9 not held"},
       {"soldier_sell_req", {{"inven_list", "0,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "6"}},
