@@ -1,14 +1,14 @@
 // The devserver's answers from its player database against the same answers
-// from the fixture files: a get and the basic-info download, in-process and
-// over loopback HTTP.
+// from the fixture files: the equipment, goods and hero gets and the
+// basic-info download, in-process and over loopback HTTP.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <memory>
 #include <string>
 
+#include "bench_devserver.h"
 #include "devserver/answer_writer.h"
-#include "devserver/devserver.h"
 #include "devserver/player_requests.h"
 
 namespace {
@@ -28,6 +28,7 @@ void bm_db_get_in_process(benchmark::State& state, const char* in_name) {
 }
 BENCHMARK_CAPTURE(bm_db_get_in_process, equipment_get4, "equipment_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, goods_get2, "goods_get2_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, hero_get4, "hero_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
 
 // What the fixture path does for the same answer: the file read and filled.
@@ -42,15 +43,9 @@ BENCHMARK(bm_fixture_answer_in_process)->Unit(benchmark::kMicrosecond);
 // A request answered whole over loopback, from the database (the player's
 // uid) or from the fixture (a uid the database does not play).
 void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_db) {
-  devserver::options opts;
-  opts.fixtures_dir = devserver::default_fixtures_dir();
-  opts.port = 0;
-  devserver::server server(opts);
-  if (!server.start()) {
-    state.SkipWithError("devserver did not start");
-    return;
-  }
-  httplib::Client client("127.0.0.1", server.port());
+  const std::unique_ptr<devserver::server> server = bench_support::start_devserver(state);
+  if (!server) return;
+  httplib::Client client("127.0.0.1", server->port());
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true);
   const httplib::MultipartFormDataItems form = {{"uid", in_from_db ? PLAYER : STRANGER, "", ""},
@@ -68,6 +63,8 @@ void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_d
 BENCHMARK_CAPTURE(bm_http_answer, equipment_get4_db, "equipment_get4_req", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, equipment_get4_fixture, "equipment_get4_req", false)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, hero_get4_db, "hero_get4_req", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, hero_get4_fixture, "hero_get4_req", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_db, "basic_info_get15_req", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_fixture, "basic_info_get15_req", false)
     ->Unit(benchmark::kMicrosecond);

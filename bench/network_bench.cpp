@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "devserver/devserver.h"
+#include "bench_devserver.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
 
@@ -34,17 +34,11 @@ void bm_split_and_read_rows(benchmark::State& state) {
 BENCHMARK(bm_split_and_read_rows)->Unit(benchmark::kMillisecond);
 
 void bm_queue_requests_per_second(benchmark::State& state) {
-  devserver::options opts;
-  opts.fixtures_dir = devserver::default_fixtures_dir();
-  opts.port = 0;
-  devserver::server server(opts);
-  if (!server.start()) {
-    state.SkipWithError("devserver did not start");
-    return;
-  }
+  const std::unique_ptr<devserver::server> server = bench_support::start_devserver(state);
+  if (!server) return;
   lib_network::ip_info_mgr ips;
   ips.reset();
-  ips.add_main_ip(server.base_url() + "/s1");
+  ips.add_main_ip(server->base_url() + "/s1");
   ips.refresh();
   double clock = 0.0;
   lib_network::http_connect net(ips, [&clock] { return clock; });
@@ -60,7 +54,7 @@ void bm_queue_requests_per_second(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(answered);
-  server.stop();
+  server->stop();
 }
 BENCHMARK(bm_queue_requests_per_second)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -20,17 +20,29 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 12> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 24> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
+    {1, &lists::STORIES},
+    {2, &lists::STORY_NOTES},
+    {3, &lists::TUTORIALS},
     {4, &lists::STAGES},
     {5, &lists::STAGE_REWARDS},
+    {7, &lists::PARTY},
+    {8, &lists::JOKERS},
+    {9, &lists::PARTY_SETS},
     {10, &lists::HEROES},
+    {11, &lists::SOLDIER_INVENTORY},
+    {12, &lists::SOLDIERS},
+    {13, &lists::SOLDIER_SLOTS},
     {20, &lists::EQUIPMENT_SLOTS},
     {21, &lists::EQUIPMENT},
     {22, &lists::EQUIPMENT_STATS},
     {23, &lists::EQUIPMENT_ABILITIES},
     {24, &lists::WEAR},
+    {31, &lists::GUILD_TEAM},
     {33, &lists::SETTINGS},
+    {36, &lists::DAILY_MISSIONS},
+    {37, &lists::MISSIONS},
     {38, &lists::ATTENDANCE},
     {40, &lists::CATCH_UP},
 }};

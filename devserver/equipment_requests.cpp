@@ -26,18 +26,6 @@ void require_item(request_context& in_context, int64_t in_inventory, bool in_unl
   else if (in_unlocked && item.locked) in_context.form.refuse("equipment " + std::to_string(in_inventory) + " locked");
 }
 
-// The numbers of a '|'-row, each checked to be a number; nothing when one is not.
-std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count) {
-  if (in_parts.size() != in_count) return std::nullopt;
-  std::vector<int64_t> out;
-  for (size_t at = 0; at < in_count; ++at) {
-    const std::optional<int64_t> value = parse_number(in_parts[at]);
-    if (!value) return std::nullopt;
-    out.push_back(*value);
-  }
-  return out;
-}
-
 // Items as the add and pick requests report them: "inventory|equipment|hidden
 // base" joined by ","; each item's stat rows "inventory|equipment|stat|value"
 // and ability rows "inventory|equipment|ability|ratio|probability|duration|

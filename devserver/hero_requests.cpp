@@ -21,10 +21,7 @@ std::string text_of(int64_t in_value) { return std::to_string(in_value); }
 
 // The hero's column, or nothing when the player does not own him.
 std::optional<int64_t> hero_value(player_db& in_db, int64_t in_hero, std::string_view in_column) {
-  sqlite_statement& select = in_db.db().prepare("SELECT " + std::string(in_column) + " FROM hero WHERE idx = ?");
-  select.bind(in_hero);
-  if (!select.step()) return std::nullopt;
-  return select.int_at(0);
+  return in_db.value_of("hero", in_column, "idx", in_hero);
 }
 
 // The hero's index field, refused when the player does not own him.

@@ -36,14 +36,33 @@ CREATE TABLE IF NOT EXISTS hero(idx INTEGER NOT NULL UNIQUE, exp INTEGER, star I
   transcendence INTEGER, gold_awakening INTEGER, card INTEGER, injury INTEGER, is_new INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review(hero INTEGER, uid TEXT, name TEXT, score INTEGER, likes INTEGER,
   unlikes INTEGER, text TEXT, time TEXT, PRIMARY KEY(hero, uid));
+CREATE TABLE IF NOT EXISTS story(idx INTEGER NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS story_note(idx INTEGER NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS tutorial(idx INTEGER NOT NULL UNIQUE);
+CREATE TABLE IF NOT EXISTS mission(idx INTEGER PRIMARY KEY, level INTEGER, value INTEGER);
+CREATE TABLE IF NOT EXISTS mission_daily(idx INTEGER PRIMARY KEY, value INTEGER, taken INTEGER);
+CREATE TABLE IF NOT EXISTS guild_team(team INTEGER, grade INTEGER);
+CREATE TABLE IF NOT EXISTS party(scene INTEGER, party_set INTEGER, slot INTEGER, hero INTEGER,
+  PRIMARY KEY(scene, party_set, slot));
+CREATE TABLE IF NOT EXISTS joker(scene INTEGER, party_set INTEGER, slot INTEGER, hero INTEGER,
+  PRIMARY KEY(scene, party_set, slot));
+CREATE TABLE IF NOT EXISTS party_current(scene INTEGER PRIMARY KEY, party_set INTEGER);
+CREATE TABLE IF NOT EXISTS soldier_inventory(count INTEGER);
+CREATE TABLE IF NOT EXISTS soldier(inven INTEGER PRIMARY KEY, kind INTEGER, exp INTEGER, cost INTEGER, locked INTEGER,
+  atk, atk_inc, def, def_inc, s_atk, s_atk_inc, s_def, s_def_inc, hp, hp_inc, transcendence INTEGER);
+CREATE TABLE IF NOT EXISTS soldier_slot(scene INTEGER, hero INTEGER, slot INTEGER, inven INTEGER, pos INTEGER,
+  PRIMARY KEY(scene, hero, slot));
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 )";
 
-constexpr std::array<const owned_list*, 15> ALL_LISTS = {
+constexpr std::array<const owned_list*, 27> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
-    &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES};
+    &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES,   &lists::SOLDIER_INVENTORY,
+    &lists::SOLDIERS,        &lists::SOLDIER_SLOTS,   &lists::STORIES,             &lists::STORY_NOTES,
+    &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
+    &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -73,6 +92,10 @@ std::vector<std::string> first_list(const std::string& in_answer) {
 }
 
 }  // namespace
+
+int64_t utc_day() {
+  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
+}
 
 player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
@@ -123,8 +146,9 @@ void player_db::seed() {
   // The attendance day the fixtures' player has reached, granted today.
   const answer_lists attendance = split_answer(seed_fixture("attendance_refresh2_req"), 3);
   set_meta("attendance_day", attendance.head.size() == 3 ? attendance.head[2] : "0");
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  set_meta("attendance_granted_on", std::to_string(today.time_since_epoch().count()));
+  set_meta("attendance_granted_on", std::to_string(utc_day()));
+  // The daily missions of the fixtures are today's.
+  set_meta("mission_day", std::to_string(utc_day()));
   set_meta("seeded", "1");
 }
 
@@ -156,6 +180,15 @@ void player_db::put(const owned_list& in_list, const std::vector<std::string>& i
   for (size_t at = 0; at < in_fields.size() && at < static_cast<size_t>(in_list.width); ++at)
     insert.bind_at(static_cast<int>(at) + 1, in_fields[at]);
   insert.run();
+}
+
+std::optional<int64_t> player_db::value_of(std::string_view in_table, std::string_view in_column,
+                                           std::string_view in_key_column, int64_t in_key) {
+  sqlite_statement& select = db_.prepare("SELECT " + std::string(in_column) + " FROM " + std::string(in_table) +
+                                         " WHERE " + std::string(in_key_column) + " = ?");
+  select.bind(in_key);
+  if (!select.step()) return std::nullopt;
+  return select.int_at(0);
 }
 
 std::string player_db::meta(std::string_view in_key) {

@@ -7,6 +7,7 @@
 // Not thread-safe: the server calls it under its lock.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,31 @@ inline constexpr owned_list SETTINGS{"settings",
 inline constexpr owned_list MAIL{"mail", "no, type, reward_type, reward_idx, reward_value", "no", 5};
 inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_idx, reward_value", "day", 4};
 inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
+// Seen story comics, story notes and finished tutorials, in the order they were recorded.
+inline constexpr owned_list STORIES{"story", "idx", "rowid", 1};
+inline constexpr owned_list STORY_NOTES{"story_note", "idx", "rowid", 1};
+inline constexpr owned_list TUTORIALS{"tutorial", "idx", "rowid", 1};
+inline constexpr owned_list MISSIONS{"mission", "idx, level, value", "idx", 3};
+inline constexpr owned_list DAILY_MISSIONS{"mission_daily", "idx, value, taken", "idx", 3};
+// The heroes placed in the party and joker slots of each scene's sets (in
+// the order placed), and each scene's current set.
+inline constexpr owned_list PARTY{"party", "scene, party_set, slot, hero", "rowid", 4};
+inline constexpr owned_list JOKERS{"joker", "scene, party_set, slot, hero", "rowid", 4};
+inline constexpr owned_list PARTY_SETS{"party_current", "scene, party_set", "scene", 2};
+// The guild team the player joined and its grade (-1 and -1: none).
+inline constexpr owned_list GUILD_TEAM{"guild_team", "team, grade", "rowid", 2};
 // Heroes in the order they were added, as the client's store keeps them.
 inline constexpr owned_list HEROES{
     "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};
 inline constexpr owned_list HERO_REVIEWS{"hero_review", "hero, uid, name, score, likes, unlikes, text, time",
                                          "hero, time DESC", 8};
+inline constexpr owned_list SOLDIER_INVENTORY{"soldier_inventory", "count", "rowid", 1};
+inline constexpr owned_list SOLDIERS{"soldier",
+                                     "inven, kind, exp, cost, locked, atk, atk_inc, def, def_inc, s_atk, s_atk_inc, "
+                                     "s_def, s_def_inc, hp, hp_inc, transcendence",
+                                     "inven", 16};
+// A hero's soldier slots in a scene: the soldier (-1 none) and its cell.
+inline constexpr owned_list SOLDIER_SLOTS{"soldier_slot", "scene, hero, slot, inven, pos", "scene, hero, slot", 5};
 // The player's own like or unlike of a review, by its author.
 inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_uid, type", "hero, review_uid", 3};
 }  // namespace lists
@@ -54,6 +75,9 @@ inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_
 // a player who has just made an account (the "_new_player" fixtures where
 // they exist, otherwise nothing owned).
 enum class player_seed { returning_player, new_player };
+
+// Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
+int64_t utc_day();
 
 class player_db {
  public:
@@ -79,6 +103,9 @@ class player_db {
     select.bind(in_values...);
     return joined_rows(select, in_width);
   }
+  // One number of the row whose `in_key_column` is `in_key`; nothing without that row.
+  std::optional<int64_t> value_of(std::string_view in_table, std::string_view in_column,
+                                  std::string_view in_key_column, int64_t in_key);
   // Adds one row (its fields in wire order), replacing a row of the same key.
   void put(const owned_list& in_list, const std::vector<std::string>& in_fields);
 

@@ -91,8 +91,12 @@ class player_db_http : public ::testing::Test {
   std::unique_ptr<httplib::Client> client_;
 };
 
+// Runs one statement on the database file from outside; its first column's values.
+std::string pragma(const std::string& in_file, const char* in_sql);
+
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STAGES = 4, HEROES = 10, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+                 GUILD_TEAM = 31;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -136,6 +140,134 @@ TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
   EXPECT_EQ(basic_list(HEROES),
             "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|2|30|1|0|0|0|0|0|0|"
             "4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|9|0|1|0|0|0|0|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Finished tutorials and seen comics are recorded once each, in the order
+// they came, and the gets and the basic-info download list them.
+TEST_F(player_db_http, tutorials_and_stories_are_recorded_once) {
+  const std::string tutorials = basic_list(TUTORIALS);
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(post("tuto_add_req", {{"idx", "99"}, {"db_idx", "1"}}), "0|1");
+    EXPECT_EQ(post("story_add_req", {{"idx", "5"}, {"db_idx", "1"}}), "0|1");
+  }
+  EXPECT_EQ(post("tuto_add_req", {{"idx", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(basic_list(TUTORIALS), tutorials + "|99|1");
+  EXPECT_EQ(post("tuto_get_req", {{"db_idx", "1"}}), "0|1|" + tutorials + "|99|1|end");
+  EXPECT_EQ(post("story_get_req", {{"db_idx", "1"}}), "0|1|0|1|5|end");
+  EXPECT_EQ(basic_list(STORIES), "0|1|5");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Placements change the slots of one set (hero -1 clears one), the current
+// set is the scene's, and an unequip takes the heroes out of the set.
+TEST_F(player_db_http, parties_keep_their_placements_and_current_sets) {
+  // The fixtures' set 1 holds the seven heroes, set 0 (current) heroes 31 and 3.
+  const std::string set_1 = "2|1|0|31|2|1|1|3|2|1|2|0|2|1|3|1|2|1|5|2|2|1|6|4|2|1|7|7";
+  EXPECT_EQ(post("party_get3_req", {{"scene", "-1"}, {"db_idx", "1"}}), "0|1|-1|" + set_1 + "|2|0|4|31|2|0|1|3|end|end|2|0|end");
+  EXPECT_EQ(post("party_set3_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"db_idx", "1"},
+                                    {"party_list", "4|-1,5|3"}, {"joker_list", "0|31"}}),
+            "0|1");
+  EXPECT_EQ(post("party_set_set_req", {{"dungeon", "2"}, {"set", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}}),
+            "0|1|2|" + set_1 + "|2|0|1|3|2|0|5|3|end|2|0|0|31|end|2|1|end");
+  EXPECT_EQ(post("party_unequip_req", {{"hero_list", "3"}, {"dungeon", "2"}, {"set", "0"}, {"unequip_party", "1"},
+                                       {"unequip_equipment", "1"}, {"unequip_soldier", "1"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(basic_list(PARTY), set_1) << "hero 3 left both of his slots of set 0";
+  EXPECT_EQ(basic_list(PARTY_SETS), "2|1");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "5"}, {"db_idx", "1"}}), "0|1|5|end|end|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A player joins one guild team once, at grade 0, with its join reward.
+TEST_F(player_db_http, a_guild_team_is_joined_once) {
+  const form join = {{"guild", "1"}, {"reward_type", "0"}, {"reward_index", "3"}, {"reward_value", "30"}, {"db_idx", "1"}};
+  EXPECT_EQ(basic_list(GUILD_TEAM), "-1|-1");
+  EXPECT_EQ(post("guild_register2_req", join), "0|1|1|0");
+  EXPECT_EQ(post("guild_register2_req", join), "0|0");
+  EXPECT_EQ(basic_list(GUILD_TEAM), "1|0");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "3"}, {"db_idx", "1"}}), "0|1|0|0|3|150|end");
+  EXPECT_EQ(violations_text(), "guild_register2_req: refused: guild team 1 joined already\n");
+}
+
+// A mission's counter grows with the reports; a reached level's take
+// raises the level and grants its reward, a daily one once, until the day
+// turns and the daily missions start again.
+TEST_F(player_db_http, missions_count_take_their_rewards_and_the_day_turns) {
+  use_data_dir();
+  const auto stones = [&] { return post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}, {"db_idx", "1"}}); };
+  const form take = {{"idx", "0"}, {"level", "1"}, {"complete_value", "5"}, {"reward_type", "0"},
+                     {"reward_index", "1"}, {"reward_value", "50"}, {"db_idx", "1"}};
+  EXPECT_EQ(post("mission_update_req", {{"idx", "0"}, {"value", "5"}, {"is_add", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("mission_take_req", take), "0|1|0|1");
+  EXPECT_EQ(post("mission_take_req", take), "0|0") << "level 1 is taken";
+  EXPECT_EQ(stones(), "0|1|0|0|1|1550|end");
+  EXPECT_EQ(post("mission_get_req", {{"db_idx", "1"}}), "0|1|0|2|5|end");
+  const form daily_take = {{"idx", "0"}, {"complete_value", "5"}, {"reward_type", "0"}, {"reward_index", "1"},
+                           {"reward_value", "10"}, {"db_idx", "1"}};
+  EXPECT_EQ(post("mission_daily_update_req", {{"idx", "0"}, {"value", "2"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("mission_daily_take_req", daily_take), "0|1|0");
+  EXPECT_EQ(post("mission_daily_take_req", daily_take), "0|0");
+  EXPECT_EQ(stones(), "0|1|0|0|1|1560|end");
+  EXPECT_EQ(basic_list(DAILY_MISSIONS), "0|5|1");
+  EXPECT_EQ(basic_list(MISSIONS), "0|2|5");
+  EXPECT_EQ(post("mission_daily_refresh_req", {{"db_idx", "1"}}).substr(0, 4), "0|0|");
+  EXPECT_EQ(pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE meta SET value = '0' WHERE key = 'mission_day'"), "");
+  EXPECT_EQ(post("mission_daily_refresh_req", {{"db_idx", "1"}}).substr(0, 4), "0|1|") << "a new day";
+  EXPECT_EQ(post("mission_daily_get_req", {{"db_idx", "1"}}), "0|1|end");
+  EXPECT_EQ(violations_text(),
+            "mission_take_req: refused: mission 0 not at level 1\n"
+            "mission_daily_take_req: refused: daily mission 0 taken already\n");
+}
+
+// The ten random additions of a soldier form, all zero.
+form no_additions() {
+  form out;
+  for (const char* name : {"atk", "atk_inc", "def", "def_inc", "s_atk", "s_atk_inc", "s_def", "s_def_inc", "hp", "hp_inc"})
+    out.push_back({name, "0"});
+  return out;
+}
+
+// A soldier bought, grown, changed and placed, then sold: his price and
+// costs come off the goods, the sale's gold comes in and his slot empties.
+TEST_F(player_db_http, a_soldiers_life_is_kept_and_paid_for) {
+  const auto gold = [&] { return post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}); };
+  form buy = {{"type", "0"}, {"inven", "5"}, {"idx", "0"}, {"cost", "1000"}};
+  for (const auto& field : no_additions()) buy.push_back(field);
+  buy.insert(buy.end(),
+             {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1000"}, {"is_force", "0"}, {"db_idx", "1"}});
+  buy[4].second = "12";  // the attack it rolled
+  EXPECT_EQ(post("soldier_add2_req", buy), "0|1|0|0");
+  EXPECT_EQ(post("soldier_exp_add_req", {{"inven", "5"}, {"exp", "30"}, {"cost", "1050"}, {"goods_type", "0"},
+                                         {"goods_index", "0"}, {"db_idx", "1"}}),
+            "0|1|5|30|0|0");
+  form change = {{"inven", "5"}, {"idx_from", "0"}, {"idx_to", "1"}};
+  for (const auto& field : no_additions()) change.push_back(field);
+  change.insert(change.end(), {{"goods1_type", "0"}, {"goods1_index", "0"}, {"goods1_value", "3500"},
+                               {"goods2_type", "16"}, {"goods2_index", "0"}, {"goods2_value", "0"}, {"db_idx", "1"}});
+  EXPECT_EQ(post("soldier_job_change_req", change), "0|1|1");
+  EXPECT_EQ(post("soldier_transcedence_add_req", {{"inven", "5"}, {"goods_list", "0|3|100,16|2|0"}, {"db_idx", "1"}}),
+            "0|1|5|1");
+  EXPECT_EQ(gold(), "0|1|0|0|0|9450|end");
+  std::string soldiers = basic_list(SOLDIERS);
+  EXPECT_NE(soldiers.find("5|1|30|1000|0|0|0|0|0|0|0|0|0|0|0|1"), std::string::npos) << soldiers;
+  EXPECT_EQ(post("soldier_get2_req", {{"db_idx", "1"}}), "0|1|" + soldiers + "|end");
+  // In hero 31's first slot of the stage scene, then moved to cell 4.
+  EXPECT_EQ(post("soldier_equip_set_req",
+                 {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "5"}, {"pos", "2"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("soldier_pos_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"pos", "4"}, {"db_idx", "1"}}),
+            "0|1");
+  // Beside the fixtures' soldiers 0 and 1 in the first slots of heroes 0 and 1.
+  const std::string seeded = "2|0|0|0|2|2|1|0|1|6";
+  EXPECT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|" + seeded + "|2|31|0|5|4|end");
+  EXPECT_EQ(post("soldier_sell_req", {{"inven_list", "5"}, {"goods_type", "0"}, {"goods_index", "0"},
+                                      {"goods_value", "600"}, {"db_idx", "1"}}),
+            "0|1|0|0");
+  EXPECT_EQ(basic_list(SOLDIER_SLOTS), seeded + "|2|31|0|-1|4") << "the slot empty, its cell kept";
+  EXPECT_EQ(basic_list(SOLDIERS).find("5|1|"), std::string::npos);
+  EXPECT_EQ(gold(), "0|1|0|0|0|10050|end");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -290,6 +422,17 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "hero 3: holds 0 cards, needs 50"},
       {"hero_review_like_set_req", {{"review_uid", "x"}, {"idx", "31"}, {"type", "1"}},
        "review of hero 31 by x not found"},
+      {"soldier_lock_set_req", {{"inven", "9"}, {"lock", "1"}}, "soldier 9 not held"},
+      {"tuto_add_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
+      {"party_set3_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"party_list", "0|9"}}, "hero 9 not owned"},
+      {"party_set_auto_req", {{"dungeon", "2"}, {"set", "0"}}, "missing field \"party_list\""},
+      {"soldier_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "9"}, {"pos", "2"}},
+       "soldier 9 not held"},
+      {"soldier_sell_req", {{"inven_list", "0,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "6"}},
+       "soldier 9 not held"},
+      {"soldier_transcedence_add_req", {{"inven", "0"}, {"goods_list", "0|3|121,16|2|0"}},
+       "goods 0/3: holds 120, needs 121"},
+      {"soldier_equip_set_auto_req", {{"dungeon", "2"}, {"slot_list", "31|0|0"}}, "field \"slot_list\" malformed: 31|0|0"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {

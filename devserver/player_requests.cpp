@@ -1,6 +1,7 @@
 #include "devserver/player_requests.h"
 
 #include <array>
+#include <chrono>
 
 namespace devserver {
 namespace {
@@ -8,7 +9,9 @@ namespace {
 const std::vector<const db_request*>& all_requests() {
   static const std::vector<const db_request*> table = [] {
     std::vector<const db_request*> out;
-    for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests()})
+    for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
+                              &soldier_db_requests(), &mission_db_requests(),
+                              &party_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();
@@ -58,6 +61,12 @@ std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_na
   }
 }
 
+int64_t seconds_to_next_utc_day() {
+  const auto now = std::chrono::system_clock::now();
+  const auto next = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+  return std::chrono::duration_cast<std::chrono::seconds>(next - now).count();
+}
+
 bool is_db_read(std::string_view in_name) {
   const db_request* request = find_db_request(in_name);
   return request && !request->writes;
@@ -95,6 +104,17 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
     return;
   }
   add_goods(in_context.db, in_type, in_index, -in_amount);
+}
+
+std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count) {
+  if (in_parts.size() != in_count) return std::nullopt;
+  std::vector<int64_t> out;
+  for (size_t at = 0; at < in_count; ++at) {
+    const std::optional<int64_t> value = parse_number(in_parts[at]);
+    if (!value) return std::nullopt;
+    out.push_back(*value);
+  }
+  return out;
 }
 
 goods_row read_goods(form_reader& in_form, std::string_view in_type, std::string_view in_index,

@@ -41,6 +41,12 @@ struct db_request {
 const std::vector<db_request>& equipment_db_requests();
 const std::vector<db_request>& progress_db_requests();
 const std::vector<db_request>& hero_db_requests();
+const std::vector<db_request>& soldier_db_requests();
+const std::vector<db_request>& mission_db_requests();
+const std::vector<db_request>& party_db_requests();
+
+// Seconds from now to the next UTC midnight, when the days turn.
+int64_t seconds_to_next_utc_day();
 
 struct db_answer {
   std::string body;
@@ -62,6 +68,9 @@ int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index);
 void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount);
 // Takes the amount, or refuses (through the form) when the player has less.
 void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount);
+// The numbers of a '|'-row of `in_count` parts; nothing when one is not a number.
+std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count);
+
 // Goods of one kind and an amount: a price, a gain, one row of a list.
 struct goods_row {
   int64_t type, index, value;

@@ -1,6 +1,6 @@
-// The goods, stage, mail, settings and attendance requests of the player database.
+// The goods, stage, mail, settings, attendance, tutorial, story and guild team
+// requests of the player database.
 #include <array>
-#include <chrono>
 
 #include "devserver/basic_info_answer.h"
 #include "devserver/player_requests.h"
@@ -37,14 +37,6 @@ std::string goods_sub(request_context& in_context) {
   const goods_row goods = read_goods(in_context.form, "type", "idx", "value", 1);
   if (in_context.form.ok()) take_goods(in_context, goods.type, goods.index, goods.value);
   return goods_changed(in_context, goods);
-}
-
-// The soldiers are the fixtures', but the gold of a sale is the player's.
-std::string soldier_sell(request_context& in_context) {
-  in_context.form.text("inven_list");
-  const goods_row gold = read_price(in_context.form);
-  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
-  return goods_kind_answer(gold);
 }
 
 std::string stage_get(request_context& in_context) {
@@ -163,14 +155,58 @@ std::string write_settings(request_context& in_context) {
   return "0|1";
 }
 
-int64_t today() {
-  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
+constexpr int64_t LAST_GUILD_TEAM = 2;
+
+// Joining one of the three guild teams, once: grade 0 and the join reward.
+std::string guild_register(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t team = form.number("guild", 0, LAST_GUILD_TEAM);
+  const goods_row reward = read_goods(form, "reward_type", "reward_index", "reward_value", 0);
+  if (!form.ok()) return {};
+  sqlite_statement& joined = in_context.db.db().prepare("SELECT team FROM guild_team WHERE team >= 0");
+  if (joined.step()) {
+    form.refuse("guild team " + joined.text_at(0) + " joined already");
+    return {};
+  }
+  if (reward.value > 0 && is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value);
+  in_context.db.db().exec("DELETE FROM guild_team");
+  in_context.db.put(lists::GUILD_TEAM, {std::to_string(team), "0"});
+  return "0|1|" + std::to_string(team) + "|0";
 }
 
-int64_t seconds_to_tomorrow() {
-  const auto now = std::chrono::system_clock::now();
-  const auto next = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
-  return std::chrono::duration_cast<std::chrono::seconds>(next - now).count();
+// A set of indexes the player records one by one and fetches whole: the
+// finished tutorials, the seen story comics and story notes.
+struct kept_set {
+  std::string_view add, get;
+  const owned_list* list;
+};
+
+constexpr std::array<kept_set, 3> KEPT_SETS = {{
+    {"tuto_add_req", "tuto_get_req", &lists::TUTORIALS},
+    {"story_add_req", "story_get_req", &lists::STORIES},
+    {"story_note_add_req", "story_note_get_req", &lists::STORY_NOTES},
+}};
+
+const kept_set& kept_set_of(std::string_view in_request) {
+  for (const kept_set& set : KEPT_SETS)
+    if (set.add == in_request || set.get == in_request) return set;
+  return KEPT_SETS.front();
+}
+
+// An index recorded again changes nothing.
+std::string set_add(request_context& in_context) {
+  const int64_t index = in_context.form.number("idx", 0, MAX_INDEX);
+  if (!in_context.form.ok()) return {};
+  const kept_set& set = kept_set_of(in_context.name);
+  in_context.db.db()
+      .prepare("INSERT OR IGNORE INTO " + std::string(set.list->table) + "(idx) VALUES(?)")
+      .bind(index)
+      .run();
+  return "0|1";
+}
+
+std::string set_get(request_context& in_context) {
+  return "0|1|" + in_context.db.rows(*kept_set_of(in_context.name).list);
 }
 
 // The day's row "type|index|value"; nothing when the day has none.
@@ -186,13 +222,13 @@ std::optional<std::string> attendance_reward(player_db& in_db, int64_t in_day) {
 std::string attendance_refresh(request_context& in_context) {
   player_db& db = in_context.db;
   int64_t day = parse_number(db.meta("attendance_day")).value_or(0);
-  const bool new_day = parse_number(db.meta("attendance_granted_on")).value_or(0) < today();
+  const bool new_day = parse_number(db.meta("attendance_granted_on")).value_or(0) < utc_day();
   const std::optional<std::string> next = attendance_reward(db, day + 1);
   const bool grant = new_day && next;
   if (grant) {
     ++day;
     db.set_meta("attendance_day", std::to_string(day));
-    db.set_meta("attendance_granted_on", std::to_string(today()));
+    db.set_meta("attendance_granted_on", std::to_string(utc_day()));
     db.db()
         .prepare(
             "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) SELECT (SELECT coalesce(max(no), 0) + 1 "
@@ -203,7 +239,7 @@ std::string attendance_refresh(request_context& in_context) {
   const std::optional<std::string> reward = attendance_reward(db, day);
   if (!reward) return in_context.fixture();  // a table without days: the fixture's answer
   return std::string(grant ? "0|1|" : "0|2|") + std::to_string(day) + "|" + *reward + "|" +
-         std::to_string(seconds_to_tomorrow());
+         std::to_string(seconds_to_next_utc_day());
 }
 
 }  // namespace
@@ -216,7 +252,6 @@ const std::vector<db_request>& progress_db_requests() {
         {"goods_each_get2_req", &goods_each_get, false},
         {"goods_add2_req", &goods_add, true},
         {"goods_sub_req", &goods_sub, true},
-        {"soldier_sell_req", &soldier_sell, true},
         {"stage_get3_req", &stage_get, false},
         {"stage_clear3_req", &stage_clear, true},
         {"stage_fail_req", &stage_fail, true},
@@ -226,9 +261,14 @@ const std::vector<db_request>& progress_db_requests() {
         {"message_box_count_get_req", &mail_count_get, false},
         {"message_box_take2_req", &mail_take, true},
         {"attendance_refresh2_req", &attendance_refresh, true, "0|0|-1|-1|-1|-1|-1"},
+        {"guild_register2_req", &guild_register, true},
     };
     for (const setting_write& write : SETTING_WRITES)
       if (out.back().name != write.request) out.push_back({write.request, &write_settings, true});
+    for (const kept_set& set : KEPT_SETS) {
+      out.push_back({set.add, &set_add, true});
+      out.push_back({set.get, &set_get, false});
+    }
     return out;
   }();
   return table;

@@ -68,7 +68,14 @@ class dungeon_boss : public e2e_support::composed_client_test {
   bool script_grown_returning_player() {
     e2e_support::remake_dungeons_at_the_lobby(app_);
     std::string heroes;
-    for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|2|4|10|0|0|0";
+    for (const int hero : {31, 3, 4, 5, 6, 7, 8}) {
+      heroes += "|" + std::to_string(hero) + "|9999999|5|2|4|10|0|0|0";
+      // The server owns the same grown heroes.
+      if (!server_->apply("hero_add_req", {{"idx", std::to_string(hero)}}) ||
+          !server_->apply("hero_sync2_req", {{"idx", std::to_string(hero)}, {"exp", "9999999"}, {"star", "5"},
+                                             {"awake", "2"}, {"trans", "4"}, {"g_awake", "10"}, {"card", "0"}}))
+        return false;
+    }
     return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},
                               {std::string(SEVEN_HEROES).substr(4), heroes + "|end|"}});
   }

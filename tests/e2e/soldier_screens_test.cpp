@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
@@ -75,6 +76,19 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   for (auto stone : {ns_upgrade_ingredient::upgrade_ingredient_enum::A, ns_upgrade_ingredient::upgrade_ingredient_enum::B,
                      ns_upgrade_ingredient::upgrade_ingredient_enum::C})
     stones.set_item(stone, 20);
+  // The server holds the same soldier and enough goods for every step below.
+  std::vector<devserver::form_field> add = {{"type", "0"}, {"inven", std::to_string(INVENTORY)}, {"idx", "0"},
+                                            {"cost", "1000"}};
+  for (const char* name : {"atk", "atk_inc", "def", "def_inc", "s_atk", "s_atk_inc", "s_def", "s_def_inc", "hp", "hp_inc"})
+    add.push_back({name, std::string(name).ends_with("_inc") ? "0" : "1"});
+  add.insert(add.end(), {{"goods_type", "0"}, {"goods_index", "-1"}, {"goods_value", "0"}, {"is_force", "1"}});
+  ASSERT_TRUE(server_->apply("soldier_add2_req", add));
+  ASSERT_TRUE(server_->apply("soldier_exp_add_req", {{"inven", std::to_string(INVENTORY)}, {"exp", std::to_string(lv27)},
+                                                     {"cost", "0"}, {"goods_type", "0"}, {"goods_index", "0"}}));
+  for (const auto& [type, index, value] : {std::tuple{"0", "0", "300000000"}, std::tuple{"0", "1", "30000"},
+                                           std::tuple{"0", "3", "30000"}, std::tuple{"16", "0", "60"},
+                                           std::tuple{"16", "1", "60"}, std::tuple{"16", "2", "60"}})
+    ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", type}, {"idx", index}, {"value", value}}));
 
   // The soldier stands in the first hero's first slot; that slot's info button opens its overview.
   const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
@@ -82,6 +96,11 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   const auto hero = static_cast<int32_t>(heroes.index_list().front());
   ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(
       ns_scene::scene_enum::GAME, hero, 0, INVENTORY, ns_soldier_equip::soldier_equip_enum::pos_type::RIGHT_TOP);
+  ASSERT_TRUE(server_->apply(
+      "soldier_equip_set_req",
+      {{"dungeon", std::to_string(static_cast<int>(ns_scene::scene_enum::GAME))}, {"hero", std::to_string(hero)},
+       {"slot", "0"}, {"inven", std::to_string(INVENTORY)},
+       {"pos", std::to_string(static_cast<int>(ns_soldier_equip::soldier_equip_enum::pos_type::RIGHT_TOP))}}));
   ns_popup::popup* manage = open_hero_manage(hero);
   ASSERT_NE(manage, nullptr);
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_soldier"));
