@@ -195,7 +195,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
   ASSERT_EQ(server_->requests_named("stage_reward_receive2_req").size(), 1u);
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("5/120")) << "the fixtures' five items";
+  EXPECT_TRUE(draws("6/120")) << "the fixtures' six items";
   close_popups();
   ASSERT_TRUE(act_on("item_shield", 3, "btn_sell", index::EQUIPMENT_SELL));             // the shield D
   ASSERT_TRUE(act_on("item_cane", 0, "btn_disassemble", index::EQUIPMENT_DISASSEMBLE));  // the cane A
@@ -223,7 +223,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   EXPECT_TRUE(draws_korean()) << "the lobby in the language chosen before";
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("3/120")) << "the sold and the disassembled item are gone";
+  EXPECT_TRUE(draws("4/120")) << "the sold and the disassembled item are gone";
   EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
   close_popups();
   ring = select("item_ring", 1);
