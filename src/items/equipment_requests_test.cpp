@@ -139,7 +139,8 @@ TEST_F(equipment_requests, an_analysis_item_without_stats_is_listed_alone_and_th
   ASSERT_EQ(form.size(), 1u);
   EXPECT_EQ(form[0][4], (std::pair<std::string, std::string>{"equipment_list", "2|-1,3|6"}));
   EXPECT_EQ(form[0][5], (std::pair<std::string, std::string>{"stat_list", texts(analysed, true)}));
-  // The refetch that follows reads the fixture's five items.
+  // The refetch that follows reads the fixture's items: five, as this small
+  // catalogue has no row for its sixth (the analysed ring C).
   EXPECT_EQ(sent("equipment_get4_req").size(), 1u);
   EXPECT_EQ(my().total_size(), 5);
   EXPECT_EQ(my().get_info_using_inventory_index(2)->base_index_for_hidden(), 1);

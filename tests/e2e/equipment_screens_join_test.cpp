@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "composed_client_fixture.h"
+#include "equipment_taps.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_screen_bounds.h"
@@ -36,7 +37,7 @@ namespace {
 using index = ns_popup::popup_enum::index;
 using ns_equipment::manage::equipment_manage;
 
-class equipment_screens_join : public e2e_support::composed_client_test {
+class equipment_screens_join : public e2e_support::equipment_taps<e2e_support::composed_client_test> {
  protected:
   // From the world map, the menu's equipment entry tapped as a player does,
   // the popup once its opening fade is over.
@@ -199,11 +200,8 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   auto& store = ns_equipment::equipment_info_mgr_my::instance();
   store.load_from_server(902, 5, 0, 0, false, -1, false);  // a sword
   ASSERT_TRUE(server_->apply("equipment_add2_req", {{"equipment_list", "902|5|-1"}, {"is_force", "0"}}));
-  equipment_manage* manage = open_from_the_map();
-  ASSERT_NE(manage, nullptr);
-  auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
+  auto* detail = select("item_sword", 902);
   ASSERT_NE(detail, nullptr);
-  ASSERT_EQ(detail->inventory_index(), 902);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   ASSERT_TRUE(tap("btn_equip", detail->owner()));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP); }, 120, 1));
@@ -254,10 +252,10 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
 TEST_F(equipment_screens_join, every_scene_row_of_the_equip_state_is_reached_by_the_wheel_and_a_drag) {
   ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_info_mgr_my::instance().load_from_server(903, 5, 0, 0, false, -1, false);
-  equipment_manage* manage = open_from_the_map();
-  ASSERT_NE(manage, nullptr);
+  auto* detail = select("item_sword", 903);
+  ASSERT_NE(detail, nullptr);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_TRUE(tap("btn_equip_state", manage->owner()->find_child("contents/manage/detail")));
+  ASSERT_TRUE(tap("btn_equip_state", detail->owner()));
   auto* state = shown<ns_equipment::equipment_equip_state::equipment_equip_state>(index::EQUIPMENT_EQUIP_STATE);
   ASSERT_NE(state, nullptr);
   const auto* rows = state->get_list();
@@ -303,12 +301,10 @@ TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_the
   };
   for (const action& a : {action{index::EQUIPMENT_SELL, "equipment_sell_req"},
                           action{index::EQUIPMENT_DISASSEMBLE, "equipment_disassemble2_req"}}) {
-    store.load_from_server(903, 5, 0, 0, false, -1, false);  // a D sword, the first sword
+    store.load_from_server(903, 5, 0, 0, false, -1, false);  // a D sword
     ASSERT_TRUE(server_->apply("equipment_add2_req", {{"equipment_list", "903|5|-1"}, {"is_force", "0"}}));
-    equipment_manage* manage = open_from_the_map();
-    ASSERT_NE(manage, nullptr) << a.request;
-    auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
-    ASSERT_EQ(detail->inventory_index(), 903);
+    auto* detail = select("item_sword", 903);
+    ASSERT_NE(detail, nullptr) << a.request;
     const bool is_sale = a.popup == index::EQUIPMENT_SELL;
     ASSERT_TRUE(tap(is_sale ? "btn_sell" : "btn_disassemble", detail->owner())) << a.request;
     ASSERT_TRUE(run_until([&] { return popups.is_show(a.popup); }, 120, 1)) << a.request;

@@ -12,16 +12,14 @@
 #include <string>
 
 #include "account_join_fixture.h"
+#include "equipment_taps.h"
 #include "frame/game_mgr.h"
 #include "stage_play.h"
 #include "world_map/map_node.h"
-#include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_equip.h"
 #include "item_screens/equipment/equipment_equip_state.h"
 #include "frame/scene_enum.h"
 #include "heroes/hero_mgr.h"
-#include "item_screens/equipment/equipment_manage.h"
-#include "item_screens/equipment/manage_inventory_list.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "network/network_settings.h"
@@ -32,19 +30,18 @@
 namespace {
 
 using index = ns_popup::popup_enum::index;
-using ns_equipment::manage::equipment_manage;
 
-class kept_game : public e2e_support::account_join {
+class kept_game : public e2e_support::equipment_taps<e2e_support::account_join> {
  protected:
   void SetUp() override {
-    account_join::SetUp();
+    equipment_taps::SetUp();
     data_dir_ = (std::filesystem::temp_directory_path() / ("kept_game_" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(data_dir_);
     restart_server();
   }
   void TearDown() override {
     game_info_mgr::instance().load_lang_type(lang_enum::ENG, true, false);
-    account_join::TearDown();
+    equipment_taps::TearDown();
     server_.reset();
     std::filesystem::remove_all(data_dir_);
   }
@@ -74,34 +71,6 @@ class kept_game : public e2e_support::account_join {
     return ::testing::AssertionFailure() << "the language list has no Korean";
   }
 
-  equipment_manage* open_equipment() {
-    if (!tap_map_menu("btn_equipment")) return nullptr;
-    if (!shown_and_settled(index::EQUIPMENT_MANAGE)) return nullptr;
-    settle(10);
-    return dynamic_cast<equipment_manage*>(ns_popup::popup_mgr::instance().get_item(index::EQUIPMENT_MANAGE));
-  }
-  // The equipment popup with the item in its detail: its kind's tab and
-  // its grid cell tapped. Null (with the reason reported) when it cannot be.
-  ns_equipment::manage::manage::detail::detail* select(const char* in_kind_tab, int32_t in_inventory) {
-    equipment_manage* manage = open_equipment();
-    if (!manage) return ADD_FAILURE() << "the equipment popup does not open", nullptr;
-    // The kind shown already takes no tap on its own tab.
-    if (tap(in_kind_tab, manage->owner())) settle(10);
-    engine::game_object* sort = nullptr;
-    engine::vec2 centre;
-    if (!test_support::find_reachable("sort", manage->owner(), sort, centre)) return ADD_FAILURE() << "no grid", nullptr;
-    auto* grid = sort->parent()->get_component<ns_equipment::manage::manage::inventory::part_equipment>()->get_list();
-    for (int i = 0; i < grid->data_count(); ++i) {
-      if (grid->GetDataType(i)->inventory_index() != in_inventory || !grid->GetItemType(i)) continue;
-      if (auto tapped = tap(*grid->GetItemType(i)->owner()); !tapped) return ADD_FAILURE() << tapped.message(), nullptr;
-      settle(5);
-      auto* detail = manage->owner()->find_child("contents/manage/detail")
-                         ->get_component<ns_equipment::manage::manage::detail::detail>();
-      if (detail->inventory_index() == in_inventory) return detail;
-      return ADD_FAILURE() << "the detail shows " << detail->inventory_index(), nullptr;
-    }
-    return ADD_FAILURE() << "the grid shows no item " << in_inventory, nullptr;
-  }
   // The item's detail button and the popup it opens, with its own button of the same name.
   ::testing::AssertionResult act_on(const char* in_kind_tab, int32_t in_inventory, const char* in_button,
                                     index in_popup) {
@@ -226,7 +195,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
   ASSERT_EQ(server_->requests_named("stage_reward_receive2_req").size(), 1u);
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("5/120")) << "the fixtures' five items";
+  EXPECT_TRUE(draws("6/120")) << "the fixtures' six items";
   close_popups();
   ASSERT_TRUE(act_on("item_shield", 3, "btn_sell", index::EQUIPMENT_SELL));             // the shield D
   ASSERT_TRUE(act_on("item_cane", 0, "btn_disassemble", index::EQUIPMENT_DISASSEMBLE));  // the cane A
@@ -254,7 +223,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   EXPECT_TRUE(draws_korean()) << "the lobby in the language chosen before";
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("3/120")) << "the sold and the disassembled item are gone";
+  EXPECT_TRUE(draws("4/120")) << "the sold and the disassembled item are gone";
   EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
   close_popups();
   ring = select("item_ring", 1);

@@ -6,7 +6,9 @@
 // and tell the server (the like taken back when tapped again); the attendance tab draws a cell for each day of the
 // login's attendance rows, the day reached marked. On a new day the map's
 // arrival grants the next day's reward by mail: the single result says so,
-// and the mail box lists the letter.
+// and the mail box lists the letter. Its analysed ring draws its grade and
+// stat values where the unanalysed ring of the same base draws question
+// marks and offers the analysis.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include "frame/lang_mgr.h"
 #include "hero_screens/review/hero_review.h"
 #include "hero_screens/review/review_list.h"
+#include "equipment_taps.h"
 #include "hero_screens_fixture.h"
 #include "parties/party_manage.h"
 #include "services/message_box_info_mgr.h"
@@ -34,7 +37,7 @@ namespace {
 using index = ns_popup::popup_enum::index;
 using field = devserver::form_field;
 
-class returning_player_screens : public e2e_support::hero_screens_test {
+class returning_player_screens : public e2e_support::equipment_taps<e2e_support::hero_screens_test> {
  protected:
   // What the frame draws for the text components under the object, line by line, in tree order.
   std::vector<std::string> drawn_texts(const engine::game_object& in_root) {
@@ -164,6 +167,41 @@ TEST_F(returning_player_screens, the_attendance_tab_draws_a_cell_for_each_day_wi
   }
   EXPECT_EQ(days, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
   EXPECT_EQ(marked, 1) << "day 1 reached";
+}
+
+TEST_F(returning_player_screens, the_analysed_ring_draws_its_grade_and_stats_where_the_unanalysed_one_hides_them) {
+  ASSERT_TRUE(painter_.ready());
+  ASSERT_TRUE(to_the_map());
+  struct look {
+    int32_t inventory;
+    const char* grade;
+    bool analysed;
+  };
+  // Inventory 2 is the unanalysed ring; 6 the ring C an analysis made of the same base.
+  for (const look& each : {look{2, "GRADE_HIDDEN", false}, look{6, "GRADE_C", true}}) {
+    SCOPED_TRACE(each.inventory);
+    detail_panel* detail = select("item_ring", each.inventory);
+    ASSERT_NE(detail, nullptr);
+    const engine::game_object& contents = *detail->owner()->find_child("contents");
+    const auto part = [&](const char* in_path) { return drawn_text(*contents.find_child(in_path)); };
+    const auto mark_drawn = [&](const char* in_path) {
+      return !painter_.paint(app_).of(contents.find_child(in_path)->get_component<engine::image>()).empty();
+    };
+    EXPECT_NE(part("txt_name").find("<" + text_of(each.grade) + ">"), std::string::npos) << part("txt_name");
+    EXPECT_EQ(mark_drawn("pic/img_hidden"), !each.analysed);
+    EXPECT_EQ(mark_drawn("pic/img_symbol"), each.analysed);
+    const std::string stats = part("stat");
+    EXPECT_EQ(stats.find("???") == std::string::npos, each.analysed) << stats;
+    if (each.analysed) {
+      EXPECT_NE(stats.find(" 55"), std::string::npos) << "its HP: " << stats;
+      EXPECT_NE(stats.find(" 3%"), std::string::npos) << "its poison resistance: " << stats;
+    }
+    EXPECT_EQ(part("txt_ability"), each.analysed ? "" : text_of("ABILITY_HIDDEN"));
+    EXPECT_EQ(part("txt_help"), each.analysed ? "" : text_of("EQUIPMENT_ANALYZE_HELP"));
+    EXPECT_EQ(part("btn_analyze").empty(), each.analysed);
+    EXPECT_EQ(part("btn_reinforcement").empty(), !each.analysed);
+    ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::EQUIPMENT_MANAGE); }, 60, index::EQUIPMENT_MANAGE));
+  }
 }
 
 // The returning player's database as if its last attendance grant were long ago.
