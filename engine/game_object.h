@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/look_serial.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/vec.h"
@@ -35,10 +36,10 @@ class game_object : public object {
   ~game_object() override;
 
   const std::string& name() const noexcept { return name_; }
-  void set_name(std::string_view in_name) { name_ = in_name; }
+  void set_name(std::string_view in_name) { set_look(name_, in_name); }
   // Tag (empty = untagged) and layer (0 = default) are free-form labels.
   const std::string& tag() const noexcept { return tag_; }
-  void set_tag(std::string_view in_tag) { tag_ = in_tag; }
+  void set_tag(std::string_view in_tag) { set_look(tag_, in_tag); }
   int layer() const noexcept { return layer_; }
   void set_layer(int in_layer) noexcept { layer_ = in_layer; }
 
@@ -76,16 +77,16 @@ class game_object : public object {
 
   // --- transform (2D with z) ---
   vec3 local_position() const noexcept { return local_position_; }
-  void set_local_position(vec3 in_position) noexcept { local_position_ = in_position; }
+  void set_local_position(vec3 in_position) noexcept { set_look(local_position_, in_position); }
   vec3 position() const noexcept;
   void set_position(vec3 in_position) noexcept;
   vec3 local_scale() const noexcept { return local_scale_; }
-  void set_local_scale(vec3 in_scale) noexcept { local_scale_ = in_scale; }
+  void set_local_scale(vec3 in_scale) noexcept { set_look(local_scale_, in_scale); }
   // The product of the scales up to the root.
   vec3 lossy_scale() const noexcept;
   // Degrees about z, counter-clockwise.
   float local_rotation() const noexcept { return local_rotation_; }
-  void set_local_rotation(float in_degrees) noexcept { local_rotation_ = in_degrees; }
+  void set_local_rotation(float in_degrees) noexcept { set_look(local_rotation_, in_degrees); }
   float rotation() const noexcept;
   void set_rotation(float in_degrees) noexcept;
 

@@ -19,6 +19,7 @@
 
 #include "engine/color.h"
 #include "engine/component.h"
+#include "engine/look_serial.h"
 #include "engine/sprite.h"
 #include "engine/vec.h"
 
@@ -29,7 +30,7 @@ class renderer : public component {
   static constexpr std::string_view MAIN_COLOR = "_Color";
 
   const color& material_color() const noexcept { return material_color_; }
-  void set_material_color(const color& in_color) noexcept { material_color_ = in_color; }
+  void set_material_color(const color& in_color) noexcept { set_look(material_color_, in_color); }
   // The material's colour property of that name; "_Color" is the main
   // colour. A property never set reads as opaque white.
   color material_color(std::string_view in_name) const {
@@ -40,7 +41,7 @@ class renderer : public component {
   }
   void set_material_color(std::string_view in_name, const color& in_color) {
     if (in_name == MAIN_COLOR) {
-      material_color_ = in_color;
+      set_look(material_color_, in_color);
       return;
     }
     for (auto& [name, value] : named_colors_)
@@ -55,10 +56,10 @@ class renderer : public component {
   void set_shader_name(std::string in_name) { shader_name_ = std::move(in_name); }
   // In texture widths and heights; the texture wraps.
   vec2 main_texture_offset() const noexcept { return main_texture_offset_; }
-  void set_main_texture_offset(vec2 in_offset) noexcept { main_texture_offset_ = in_offset; }
+  void set_main_texture_offset(vec2 in_offset) noexcept { set_look(main_texture_offset_, in_offset); }
   // Higher draws on top within the sorting layer.
   int sorting_order() const noexcept { return sorting_order_; }
-  void set_sorting_order(int in_order) noexcept { sorting_order_ = in_order; }
+  void set_sorting_order(int in_order) noexcept { set_look(sorting_order_, in_order); }
 
  private:
   color material_color_{};
@@ -71,10 +72,10 @@ class renderer : public component {
 class sprite_renderer : public renderer {
  public:
   const sprite_ptr& get_sprite() const noexcept { return sprite_; }
-  void set_sprite(sprite_ptr in_sprite) { sprite_ = std::move(in_sprite); }
+  void set_sprite(sprite_ptr in_sprite) { set_look(sprite_, std::move(in_sprite)); }
   // The tint (its alpha is the sprite's transparency).
   const color& get_color() const noexcept { return color_; }
-  void set_color(const color& in_color) noexcept { color_ = in_color; }
+  void set_color(const color& in_color) noexcept { set_look(color_, in_color); }
 
  private:
   sprite_ptr sprite_;

@@ -28,12 +28,12 @@ skeleton::skeleton(skeleton_data_ptr in_data) : data_(std::move(in_data)) {
 }
 
 void skeleton::set_scale_x(float in_scale) noexcept {
-  scale_x_ = in_scale;
+  set_look(scale_x_, in_scale);
   update_world();
 }
 
 void skeleton::set_scale_y(float in_scale) noexcept {
-  scale_y_ = in_scale;
+  set_look(scale_y_, in_scale);
   update_world();
 }
 
@@ -89,6 +89,7 @@ track_entry_ptr animation_state::set_animation(int32_t in_track, std::string_vie
     entry->mixing_from_ = std::move(slot);
   }
   slot = entry;
+  note_look_change();  // the figure names its animation
   return entry;
 }
 
@@ -99,6 +100,7 @@ track_entry_ptr animation_state::get_current(int32_t in_track) const {
 
 void animation_state::clear_tracks() {
   for (track_entry_ptr& t : tracks_) t.reset();
+  note_look_change();
 }
 
 int animation_state::add_listener(event_listener in_on_event, complete_listener in_on_complete) {

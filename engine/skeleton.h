@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/look_serial.h"
 #include "engine/skeleton_data.h"
 #include "engine/ui_graphic.h"
 #include "engine/vec.h"
@@ -57,7 +58,7 @@ class skeleton {
   const skeleton_data_ptr& data() const noexcept { return data_; }
   const color& get_color() const noexcept { return color_; }
   // The tint of every attachment.
-  void set_color(const color& in_color) noexcept { color_ = in_color; }
+  void set_color(const color& in_color) noexcept { set_look(color_, in_color); }
   float scale_x() const noexcept { return scale_x_; }
   float scale_y() const noexcept { return scale_y_; }
   void set_scale_x(float in_scale) noexcept;

@@ -49,6 +49,7 @@ int skeleton_holder::set_data(component* in_owner, skeleton_data_ptr in_data) {
   if (!in_data) return 0;
   skeleton_ = std::make_shared<skeleton>(in_data);
   state_ = std::make_shared<animation_state>(std::move(in_data));
+  note_look_change();
   if (skeleton_system* system = current_system()) system->add(in_owner, state_);
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/look_serial.h"
 #include "engine/ui_screen.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ camera* camera::main() {
 
 int camera::set_orthographic_size(float in_size) noexcept {
   if (!std::isfinite(in_size) || in_size <= 0.0f) return 0;
-  orthographic_size_ = in_size;
+  set_look(orthographic_size_, in_size);
   return 1;
 }
 

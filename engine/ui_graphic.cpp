@@ -34,7 +34,7 @@ std::string_view image::sprite_name() const noexcept {
 
 void image::set_fill_amount(float in_amount) noexcept {
   if (std::isnan(in_amount)) in_amount = 0.0f;
-  fill_amount_ = std::fmin(1.0f, std::fmax(0.0f, in_amount));
+  set_look(fill_amount_, std::fmin(1.0f, std::fmax(0.0f, in_amount)));
 }
 
 }  // namespace engine

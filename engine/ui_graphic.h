@@ -13,6 +13,7 @@
 
 #include "engine/color.h"
 #include "engine/component.h"
+#include "engine/look_serial.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -22,26 +23,26 @@ class canvas;
 class graphic : public component {
  public:
   const color& get_color() const noexcept { return color_; }
-  void set_color(const color& in_color) noexcept { color_ = in_color; }
+  void set_color(const color& in_color) noexcept { set_look(color_, in_color); }
   float alpha() const noexcept { return color_.a; }
   // Replaces the colour's alpha, keeping red, green and blue.
-  void set_alpha(float in_alpha) noexcept { color_.a = in_alpha; }
+  void set_alpha(float in_alpha) noexcept { set_look(color_.a, in_alpha); }
 
   float renderer_alpha() const noexcept { return renderer_alpha_; }
-  void set_renderer_alpha(float in_alpha) noexcept { renderer_alpha_ = in_alpha; }
+  void set_renderer_alpha(float in_alpha) noexcept { set_look(renderer_alpha_, in_alpha); }
   // The renderer's own colour, multiplied on top of the colour when drawn;
   // its alpha is the renderer alpha above. White until set.
   color renderer_color() const noexcept { return {renderer_tint_.r, renderer_tint_.g, renderer_tint_.b, renderer_alpha_}; }
   void set_renderer_color(const color& in_color) noexcept {
-    renderer_tint_ = in_color;
-    renderer_alpha_ = in_color.a;
+    set_look(renderer_tint_, in_color);
+    set_look(renderer_alpha_, in_color.a);
   }
   // What the player sees: colour alpha x renderer alpha x the canvas groups above.
   float visible_alpha() const;
 
   const std::string& material_name() const noexcept { return material_name_; }
   // Empty: the default UI material.
-  void set_material_name(std::string_view in_name) { material_name_ = in_name; }
+  void set_material_name(std::string_view in_name) { set_look(material_name_, in_name); }
 
   bool raycast_target() const noexcept { return raycast_target_; }
   void set_raycast_target(bool in_target) noexcept { raycast_target_ = in_target; }
@@ -84,7 +85,7 @@ class image : public graphic {
  public:
   const sprite_ptr& get_sprite() const noexcept { return sprite_; }
   // Null shows no sprite.
-  void set_sprite(sprite_ptr in_sprite) { sprite_ = std::move(in_sprite); }
+  void set_sprite(sprite_ptr in_sprite) { set_look(sprite_, std::move(in_sprite)); }
   // The sprite's name, empty without one.
   std::string_view sprite_name() const noexcept;
 
@@ -92,14 +93,14 @@ class image : public graphic {
   float fill_amount() const noexcept { return fill_amount_; }
   void set_fill_amount(float in_amount) noexcept;
   image_type type() const noexcept { return type_; }
-  void set_type(image_type in_type) noexcept { type_ = in_type; }
+  void set_type(image_type in_type) noexcept { set_look(type_, in_type); }
   engine::fill_method get_fill_method() const noexcept { return fill_method_; }
-  void set_fill_method(engine::fill_method in_method) noexcept { fill_method_ = in_method; }
+  void set_fill_method(engine::fill_method in_method) noexcept { set_look(fill_method_, in_method); }
   const slice_border& border() const noexcept { return border_; }
-  void set_border(const slice_border& in_border) noexcept { border_ = in_border; }
+  void set_border(const slice_border& in_border) noexcept { set_look(border_, in_border); }
   // A shape is drawn in place of the sprite; none draws the sprite.
   image_shape shape() const noexcept { return shape_; }
-  void set_shape(image_shape in_shape) noexcept { shape_ = in_shape; }
+  void set_shape(image_shape in_shape) noexcept { set_look(shape_, in_shape); }
 
  private:
   sprite_ptr sprite_;
@@ -123,20 +124,20 @@ enum class text_anchor {
 class text : public graphic {
  public:
   const std::string& get_text() const noexcept { return text_; }
-  void set_text(std::string_view in_text) { text_ = in_text; }
+  void set_text(std::string_view in_text) { set_look(text_, in_text); }
   int font_size() const noexcept { return font_size_; }
-  void set_font_size(int in_size) noexcept { font_size_ = in_size; }
+  void set_font_size(int in_size) noexcept { set_look(font_size_, in_size); }
   bool best_fit() const noexcept { return best_fit_; }
-  void set_best_fit(bool in_best_fit) noexcept { best_fit_ = in_best_fit; }
+  void set_best_fit(bool in_best_fit) noexcept { set_look(best_fit_, in_best_fit); }
   int best_fit_min_size() const noexcept { return best_fit_min_size_; }
-  void set_best_fit_min_size(int in_size) noexcept { best_fit_min_size_ = in_size; }
+  void set_best_fit_min_size(int in_size) noexcept { set_look(best_fit_min_size_, in_size); }
   int best_fit_max_size() const noexcept { return best_fit_max_size_; }
-  void set_best_fit_max_size(int in_size) noexcept { best_fit_max_size_ = in_size; }
+  void set_best_fit_max_size(int in_size) noexcept { set_look(best_fit_max_size_, in_size); }
   // Colour tags in the content are honoured when drawn.
   bool rich_text() const noexcept { return rich_text_; }
-  void set_rich_text(bool in_rich) noexcept { rich_text_ = in_rich; }
+  void set_rich_text(bool in_rich) noexcept { set_look(rich_text_, in_rich); }
   text_anchor alignment() const noexcept { return alignment_; }
-  void set_alignment(text_anchor in_alignment) noexcept { alignment_ = in_alignment; }
+  void set_alignment(text_anchor in_alignment) noexcept { set_look(alignment_, in_alignment); }
 
  private:
   std::string text_;

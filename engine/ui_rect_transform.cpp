@@ -35,8 +35,8 @@ vec2 rect_transform::size() const {
 
 void rect_transform::set_size(vec2 in_size) {
   const ui_rect parent = parent_rect();
-  size_delta_ = {in_size.x - parent.width * (anchor_max_.x - anchor_min_.x),
-                 in_size.y - parent.height * (anchor_max_.y - anchor_min_.y)};
+  set_look(size_delta_, vec2{in_size.x - parent.width * (anchor_max_.x - anchor_min_.x),
+                             in_size.y - parent.height * (anchor_max_.y - anchor_min_.y)});
 }
 
 ui_rect rect_transform::rect() const {
@@ -80,11 +80,15 @@ vec2 rect_transform::world_to_local(vec2 in_world) const {
 std::array<vec3, 4> rect_transform::world_corners() const {
   const ui_rect r = rect();
   const vec2 local[4] = {{r.x, r.y}, {r.x, r.y_max()}, {r.x_max(), r.y_max()}, {r.x_max(), r.y}};
-  const float z = owner()->position().z;
+  // local_to_world's steps, with the walks up the tree made once for the four
+  // corners: a frame asks every graphic's corners.
+  const vec3 scale = owner()->lossy_scale();
+  const float turn = owner()->rotation();
+  const vec3 pos = owner()->position();
   std::array<vec3, 4> out;
   for (size_t i = 0; i < 4; ++i) {
-    const vec2 w = local_to_world(local[i]);
-    out[i] = {w.x, w.y, z};
+    const vec2 turned = rotate({local[i].x * scale.x, local[i].y * scale.y}, turn);
+    out[i] = {pos.x + turned.x, pos.y + turned.y, pos.z};
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "engine/component.h"
+#include "engine/look_serial.h"
 #include "engine/vec.h"
 
 namespace engine {
@@ -36,10 +37,10 @@ class rect_transform : public component {
   vec2 size_delta() const noexcept { return size_delta_; }
   // Anchors and pivot keep the object's position (the anchored position
   // follows from it).
-  void set_anchor_min(vec2 in_anchor) noexcept { anchor_min_ = in_anchor; }
-  void set_anchor_max(vec2 in_anchor) noexcept { anchor_max_ = in_anchor; }
-  void set_pivot(vec2 in_pivot) noexcept { pivot_ = in_pivot; }
-  void set_size_delta(vec2 in_size_delta) noexcept { size_delta_ = in_size_delta; }
+  void set_anchor_min(vec2 in_anchor) noexcept { set_look(anchor_min_, in_anchor); }
+  void set_anchor_max(vec2 in_anchor) noexcept { set_look(anchor_max_, in_anchor); }
+  void set_pivot(vec2 in_pivot) noexcept { set_look(pivot_, in_pivot); }
+  void set_size_delta(vec2 in_size_delta) noexcept { set_look(size_delta_, in_size_delta); }
 
   // The size: the parent's size times the anchor span, plus the size delta.
   vec2 size() const;

@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
+#include "engine/look_serial.h"
 #include "engine/renderer.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_button.h"
@@ -21,6 +22,7 @@
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
 #include "engine/window/turned_blit.h"
+#include "engine/world.h"
 
 namespace engine::window {
 
@@ -40,6 +42,8 @@ constexpr float LABEL_MARGIN = 3.0f;
 constexpr float LEGIBLE_FONT_SIZE = 11.0f;
 // Ends a line cut short.
 constexpr const char* ELLIPSIS = "...";
+// Frames at rest between two walks of an unchanged tree.
+constexpr int REST_WALK_FRAMES = 120;
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -172,7 +176,28 @@ void scene_painter::submit(SDL_Texture* in_texture) {
   vertices_.clear();
 }
 
+scene_painter::rest_mark scene_painter::mark_of(app& in_app) const {
+  rest_mark mark{&in_app.world(), in_app.world().shape_serial(), look_serial()};
+  SDL_GetRendererOutputSize(renderer_, &mark.width, &mark.height);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  mark.view_x = view.x, mark.view_y = view.y, mark.view_w = view.w, mark.view_h = view.h;
+  return mark;
+}
+
 bool scene_painter::paint(app& in_app) {
+  const rest_mark mark = mark_of(in_app);
+  // Nothing the frame reads changed: the frame shown stays, unwalked. Once
+  // in a while it is walked all the same, so that a change made past the
+  // engine's setters still shows.
+  if (!stale_ && mark == shown_mark_ && ++rest_frames_ % REST_WALK_FRAMES != 0) return false;
+  rest_frames_ = 0;
+  const bool drawn = walk_and_draw(in_app);
+  shown_mark_ = mark;
+  return drawn;
+}
+
+bool scene_painter::walk_and_draw(app& in_app) {
   // A frame drawn with its key may be the one that stays: the next is walked
   // without drawing first, and not drawn when it holds just what shows. So
   // a screen that changes once (a countdown's second) is drawn once.

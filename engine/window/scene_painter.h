@@ -22,14 +22,21 @@
 // without its initials, which would read through the label. What a frame drew is kept (frame_record.h). Drawing reads the
 // tree and never changes it.
 //
+// A frame is not even walked while nothing it reads has changed since the
+// frame shown: the same world, tree shape (world::shape_serial), count of
+// look changes (engine/look_serial.h) and window size. So at rest the
+// window costs a few comparisons a frame.
+//
 // A frame that would draw just what the last frame drawn did (the same
-// record and the same drawing calls, frame_key.h) is not drawn again: at rest
-// the window costs a walk of the tree. Once a frame drawn equals the one
-// before, each next frame is first walked without drawing, and drawn only
-// when it differs; a moving frame is drawn at once, and makes its key only
-// once its record stands still, so it costs no more.
+// record and the same drawing calls, frame_key.h) is not drawn again: a
+// change that changes no pixel (a hidden object moved) costs a walk of the
+// tree. Once a frame drawn equals the one before, each next frame is first
+// walked without drawing, and drawn only when it differs; a moving frame is
+// drawn at once, and makes its key only once its record stands still, so it
+// costs no more.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -85,6 +92,17 @@ class scene_painter {
   const frame_record& record() const noexcept { return shown_; }
 
  private:
+  // What a frame reads besides the tree's contents (see above).
+  struct rest_mark {
+    const void* world = nullptr;
+    uint64_t shape = 0;
+    uint64_t looks = 0;
+    int width = 0, height = 0, view_x = 0, view_y = 0, view_w = 0, view_h = 0;
+    friend bool operator==(const rest_mark&, const rest_mark&) = default;
+  };
+  rest_mark mark_of(app& in_app) const;
+  // Walks the frame, without drawing first when the shown one may stay; false when it stays.
+  bool walk_and_draw(app& in_app);
   // Walks the tree, making the record and the key; draws unless dry_.
   void walk(app& in_app);
   // The key first: where something moves it differs early (the world is drawn first).
@@ -174,6 +192,8 @@ class scene_painter {
   bool stale_ = true;                 // the next frame is drawn whatever it holds
   bool try_dry_ = false;              // the frame shown was drawn with its key: walk the next dry first
   bool record_still_ = false;         // the last frame walked had the record of the one before
+  rest_mark shown_mark_;              // of the last frame walked, which the frame shown equals
+  int rest_frames_ = 0;               // frames not walked since the last walk
   std::optional<SDL_Rect> clip_;      // the masks' clip of the graphic being painted
   const graphic* drawing_ = nullptr;  // the graphic being painted, for the record
   // The frame's graphics in the order of painting, each with its mapping to the screen kind (world or canvas).

@@ -521,6 +521,65 @@ TEST_F(scene_painter_test, a_still_frame_is_not_drawn_again_and_every_change_is_
   EXPECT_FALSE(is(at(65, 30), 255, 0, 255));
 }
 
+// At rest a frame is not even walked, so every setter that changes what a
+// frame shows must have the next frame drawn, and one that sets the value
+// it holds must leave the frame at rest.
+TEST_F(scene_painter_test, every_change_through_a_setter_is_drawn_and_a_same_value_is_no_change) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  auto* lens = cam->add_component<camera>();
+  lens->set_orthographic_size(5.0f);
+  game_object* ground = create_object("ground");
+  auto* patch = ground->add_component<sprite_renderer>();
+  patch->set_color({0.2f, 0.4f, 0.2f, 1});
+  image* gauge = make_image({60, 50}, {40, 20}, {0, 1, 0, 1});
+  image* bare = make_image({140, 50}, {40, 40}, {});  // no look: its name's stand-in
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({W, 30});
+  auto* words = label->add_component<text>();
+  words->set_text("Rest");
+  auto* group = canvas_->add_component<canvas_group>();
+  rect_transform* place = gauge->get_component<rect_transform>();
+  image* added = nullptr;
+  const sprite_ptr coin = std::make_shared<const sprite>(sprite{"goods_coin", "atlas/none"});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"name", [&] { bare->owner()->set_name("gauge bar"); }},
+      {"sprite", [&] { gauge->set_sprite(coin); }},
+      {"font size", [&] { words->set_font_size(20); }},
+      {"alignment", [&] { words->set_alignment(text_anchor::upper_left); }},
+      {"disabled", [&] { words->set_enabled(false); }},
+      {"inactive", [&] { bare->owner()->set_active(false); }},
+      {"group alpha", [&] { group->set_alpha(0.5f); }},
+      {"scale", [&] { gauge->owner()->set_local_scale({0.5f, 1.0f, 1.0f}); }},
+      {"rotation", [&] { gauge->owner()->set_local_rotation(45.0f); }},
+      {"size", [&] { place->set_size_delta({30.0f, 20.0f}); }},
+      {"pivot", [&] { place->set_pivot({0.0f, 0.0f}); }},
+      {"ground colour", [&] { patch->set_color({0.4f, 0.2f, 0.2f, 1}); }},
+      {"camera size", [&] { lens->set_orthographic_size(2.0f); }},
+      {"no main camera", [&] { cam->set_tag(""); }},
+      {"added", [&] {
+         if (!added) added = make_image({20, 20}, {10, 10}, {1, 0, 0, 1});
+       }},
+  };
+  const auto rest = [this] {
+    for (int i = 0; i < 10 && paint(); ++i) {
+    }
+  };
+  paint();
+  rest();
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const frame_record before = painter_->record();
+    change();
+    EXPECT_TRUE(paint());
+    EXPECT_FALSE(painter_->record() == before);
+    rest();
+    // Setting again what it now holds changes nothing.
+    change();
+    EXPECT_FALSE(paint());
+  }
+}
+
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {
   EXPECT_EQ(initials("goods-gold"), "GG");
   EXPECT_EQ(initials("btn_ok_big_red"), "BOB");

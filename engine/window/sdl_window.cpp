@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/diagnostics.h"
 #include "engine/ui_screen.h"
@@ -63,6 +64,25 @@ bool shows_nothing(const char* in_driver) {
   return name == "offscreen" || name == "dummy";
 }
 
+// Whether the renderer draws through OpenGL that the processor rasterises
+// (Mesa's llvmpipe under Xvfb, a machine without a graphics driver): each
+// frame presented is then a whole GL frame drawn on the processor, where
+// SDL's software renderer, which the painter draws for (scene_painter.h),
+// copies one surface.
+bool gl_on_the_processor(SDL_Renderer* in_renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(in_renderer, &info) != 0 || !info.name) return false;
+  if (std::string_view(info.name).substr(0, 6) != "opengl" || !SDL_GL_GetCurrentContext()) return false;
+  constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+  using get_string = const unsigned char* (*)(unsigned);
+  auto* gl_get_string = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = gl_get_string ? gl_get_string(GL_RENDERER_NAME) : nullptr;
+  const std::string_view rasteriser = name ? reinterpret_cast<const char*>(name) : "";
+  for (const std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (rasteriser.find(soft) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 // What the window really has. SDL keeps the size it asked for (the full
@@ -91,6 +111,13 @@ std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   Uint32 renderer_flags = in_options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (in_options.vsync) renderer_flags |= SDL_RENDERER_PRESENTVSYNC;
   out->renderer_ = SDL_CreateRenderer(out->window_, -1, renderer_flags);
+  if (out->renderer_ && !in_options.software && gl_on_the_processor(out->renderer_)) {
+    SDL_DestroyRenderer(out->renderer_);
+    out->renderer_ = nullptr;
+    // Or SDL would back the window's surface with that same GL, a texture
+    // uploaded and drawn for every frame shown.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!out->renderer_ && !in_options.software) out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!out->renderer_) return refuse_sdl("no renderer for the window");
   SDL_RendererInfo info{};
