@@ -13,10 +13,13 @@ namespace engine {
 
 namespace detail {
 
-// Tick hooks per phase, run in the order registered. Removal only clears an
-// entry; the lists are compacted after their phase has run. Each entry has a
-// place of its own, so a running hook stays where it is when it adds hooks,
-// and a frame's walk reads one pointer per hook.
+// Tick hooks per phase: the engine's systems first, then the other hooks,
+// each in the order registered. A system is made on first use, and the
+// hooks around it must not see it earlier or later in the frame for being
+// made before or after them. Removal only clears an entry; the lists are
+// compacted after their phase has run. Each entry has a place of its own, so
+// a running hook stays where it is when it adds hooks, and a frame's walk
+// reads one pointer per hook.
 class hook_list {
  public:
   struct entry {
@@ -24,39 +27,50 @@ class hook_list {
     app::tick_hook hook;
   };
 
-  int add(tick_phase in_phase, app::tick_hook in_hook) {
+  int add(tick_phase in_phase, app::tick_hook in_hook, bool in_is_system) {
     const int id = ++last_id_;
-    phases_[static_cast<size_t>(in_phase)].push_back(std::make_unique<entry>(entry{id, std::move(in_hook)}));
+    auto& lists = in_is_system ? systems_ : hooks_;
+    lists[static_cast<size_t>(in_phase)].push_back(std::make_unique<entry>(entry{id, std::move(in_hook)}));
     return id;
   }
 
   int remove(int in_id) {
-    for (auto& phase : phases_)
-      for (auto& e : phase)
-        if (e->id == in_id && in_id > 0) {
-          e->id = 0;
-          removed_ = true;
-          return 1;
-        }
+    for (auto* lists : {&systems_, &hooks_})
+      for (auto& phase : *lists)
+        for (auto& e : phase)
+          if (e->id == in_id && in_id > 0) {
+            e->id = 0;
+            removed_ = true;
+            return 1;
+          }
     return 0;
   }
 
   void run(tick_phase in_phase) {
-    auto& list = phases_[static_cast<size_t>(in_phase)];
-    // Hooks added by a hook wait for the next frame.
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-      entry& e = *list[i];
-      if (e.id != 0) e.hook();
-    }
+    run_list(systems_[static_cast<size_t>(in_phase)]);
+    run_list(hooks_[static_cast<size_t>(in_phase)]);
     if (removed_) {
-      for (auto& phase : phases_) std::erase_if(phase, [](const std::unique_ptr<entry>& e) { return e->id == 0; });
+      for (auto* lists : {&systems_, &hooks_})
+        for (auto& phase : *lists) std::erase_if(phase, [](const std::unique_ptr<entry>& e) { return e->id == 0; });
       removed_ = false;
     }
   }
 
  private:
-  std::vector<std::unique_ptr<entry>> phases_[static_cast<size_t>(tick_phase::END)];
+  using list = std::vector<std::unique_ptr<entry>>;
+  using phase_lists = list[static_cast<size_t>(tick_phase::END)];
+
+  static void run_list(list& io_list) {
+    // Hooks added by a hook wait for the next frame.
+    const size_t n = io_list.size();
+    for (size_t i = 0; i < n; ++i) {
+      entry& e = *io_list[i];
+      if (e.id != 0) e.hook();
+    }
+  }
+
+  phase_lists systems_;
+  phase_lists hooks_;
   int last_id_ = 0;
   bool removed_ = false;
 };
@@ -163,7 +177,12 @@ int64_t app::run(const run_options& in_options) {
 
 int app::add_tick_hook(tick_phase in_phase, tick_hook in_hook) {
   if (!in_hook || in_phase == tick_phase::END) return 0;
-  return hooks_->add(in_phase, std::move(in_hook));
+  return hooks_->add(in_phase, std::move(in_hook), false);
+}
+
+int app::add_system_hook(tick_phase in_phase, tick_hook in_hook) {
+  if (!in_hook || in_phase == tick_phase::END) return 0;
+  return hooks_->add(in_phase, std::move(in_hook), true);
 }
 
 int app::remove_tick_hook(int in_id) { return hooks_->remove(in_id); }

@@ -3,7 +3,7 @@
 // and template registrations, the application services and the random
 // sources, and ticks them all, one frame per step(), in this fixed order:
 //
-//   1. input        tick hooks of tick_phase::input (the input snapshot)
+//   1. input        tick hooks of tick_phase::input (the input snapshot first)
 //   2. time         frame count + 1, scaled and unscaled time advance
 //   3. starts       start() of components that woke since the last frame,
 //                   in the order they woke (and ones those starts wake)
@@ -13,8 +13,10 @@
 //                   wait_seconds_realtime whose wait is over, in start order
 //   6. late updates late_update(), in creation order
 //   7. systems      tick hooks of tick_phase::tweens, ::skeletons,
-//                   ::async_loads, ::http, in that order; within a phase in
-//                   the order registered
+//                   ::async_loads, ::http, in that order; within a phase the
+//                   engine's own system first (the tweens, the skeletons,
+//                   the loads), however late it was made, then the other
+//                   hooks in the order registered
 //   8. end of frame routines waiting on end_of_frame, in start order
 //   9. destroys     objects and components destroyed this frame, in the order
 //                   destroy() was called: on_disable, on_destroy, then gone
@@ -121,6 +123,10 @@ class app {
   int object_count() const noexcept;
 
   // Internals for the engine's own sources.
+  // As add_tick_hook for an engine system (detail::per_app_state): it runs
+  // before every other hook of its phase, so what those hooks see of it does
+  // not depend on whether it was made before or after them.
+  int add_system_hook(tick_phase in_phase, tick_hook in_hook);
   detail::world& world() noexcept { return *world_; }
   detail::routine_scheduler& scheduler() noexcept { return *scheduler_; }
 

@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,27 @@ TEST(app, hooks_can_be_removed_from_inside_and_step_refuses_to_nest) {
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(nested, 0);
   EXPECT_EQ(a.remove_tick_hook(id), 0);
+}
+
+// A hook in the tweens phase sees the frame's tween advance whether the
+// tween system was made before the hook or after it (by the first tween).
+TEST(app, an_engine_system_runs_first_in_its_phase_however_late_it_was_made) {
+  for (const bool system_first : {true, false}) {
+    SCOPED_TRACE(system_first);
+    app a;
+    game_object* moved = create_object("moved");
+    game_object* early = create_object("early");
+    tween_params brief;
+    brief.duration = 0.1f;
+    tween_params long_move;
+    if (system_first) tween_value(early, 0.0f, 1.0f, brief, {});
+    std::vector<float> seen;
+    a.add_tick_hook(tick_phase::tweens, [&] { seen.push_back(moved->position().x); });
+    tween_move(moved, {1.0f, 0.0f, 0.0f}, long_move);
+    a.step(0.25f);
+    a.step(0.25f);
+    EXPECT_THAT(seen, ElementsAre(0.25f, 0.5f));
+  }
 }
 
 TEST(app, run_stops_at_the_frame_count_or_on_quit) {

@@ -1,9 +1,10 @@
 #pragma once
 // One state object of type T per app, for engine services that keep per-app
 // state of their own (input, asynchronous loads, tweens, skeletons). It is
-// made on first use in the current app and ticked at `in_phase`; the app's
-// tick hook owns it, so it goes when the app goes, and a later app standing
-// at the same address never inherits it.
+// made on first use in the current app and ticked at `in_phase`, before the
+// phase's other hooks however late it was made; the app's tick hook owns it,
+// so it goes when the app goes, and a later app standing at the same address
+// never inherits it.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ template <class T, class Tick>
     if (e.owner == &in_current) found = e.state.lock().get();
   if (!found && in_create) {
     auto made = std::make_shared<T>();
-    in_current.add_tick_hook(in_phase, [made, in_tick] { in_tick(*made); });
+    in_current.add_system_hook(in_phase, [made, in_tick] { in_tick(*made); });
     entries.push_back({&in_current, made});
     found = made.get();
   }

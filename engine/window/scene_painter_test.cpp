@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/app.h"
 #include "engine/diagnostics.h"
@@ -162,7 +163,7 @@ TEST_F(scene_painter_test, fills_cover_only_their_share_and_groups_fade) {
 }
 
 TEST_F(scene_painter_test, an_undecodable_png_and_a_missing_font_give_one_line_each_and_placeholders) {
-  const auto dir = std::filesystem::temp_directory_path() / "painter_content";
+  const auto dir = std::filesystem::temp_directory_path() / ("painter_content_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "atlas/test");
   std::ofstream(dir / "atlas/test/broken.png") << "not a png";
   set_content_dir(dir.string());

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/diagnostics.h"
 #include "engine/text_resource.h"
@@ -199,7 +200,8 @@ TEST_F(mission_store, login_blocks_and_reloads_read_whole_lists_only) {
 // Lookups go by position: a record naming another mission than its place
 // is dropped with one line, and the level rows of a dropped record with it.
 TEST_F(mission_store, a_misplaced_table_record_is_dropped_with_one_line) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mission_table_test";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mission_table_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "data");
   std::ofstream(dir / "data/mission.json") << R"({"infos":[{"i":0,"a_t":0,"n":"MISSION_HERO_PICK"},)"
                                               R"({"i":7,"a_t":0,"n":"MISSION_SOLDIER_BUY"}]})";

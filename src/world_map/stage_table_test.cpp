@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/diagnostics.h"
 #include "engine/nrbf.h"
@@ -31,7 +32,7 @@ using stat_type = map_enum::stat_type;
 struct testing_content {
   std::filesystem::path dir;
   testing_content(const std::string& in_name, const std::vector<uint8_t>& in_bytes)
-      : dir(std::filesystem::temp_directory_path() / in_name) {
+      : dir(std::filesystem::temp_directory_path() / (in_name + "_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dir / "data");
     std::ofstream out(dir / "data" / "stage.bytes", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(in_bytes.data()), static_cast<std::streamsize>(in_bytes.size()));

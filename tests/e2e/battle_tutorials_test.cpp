@@ -172,6 +172,14 @@ TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_firs
   EXPECT_EQ(boss_dungeon_hash(), "f6cb87edc1bb5073");
 }
 
+// With the returning player's own seven heroes the first play's auto fill
+// fills the empty party and stays; the second play fights with the same
+// party, so it traces the same battle.
+TEST_F(battle_tutorials, a_second_boss_dungeon_with_the_seven_heroes_traces_as_the_first) {
+  const std::string first = boss_dungeon_hash();
+  EXPECT_EQ(boss_dungeon_hash(), first);
+}
+
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
   ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "data_folder.h"
 #include "support/build_paths.h"
@@ -122,7 +123,8 @@ class data_folder_test : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
-            ("data_folder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("data_folder_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     std::ofstream(root_ / "a_file") << "x";

@@ -22,6 +22,7 @@
 #include "battle_modes/dark_eye/scene_dark_eye.h"
 #include "composed_client_fixture.h"
 #include "dark_eye_play.h"
+#include "dungeon_player_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "frame/battle_mgr.h"
@@ -183,6 +184,21 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
   EXPECT_EQ(field(take_req, "reward_value"), "200");
   EXPECT_EQ(ns_dark_eye::dark_eye_info_mgr::instance().get_lv(STAR_STONE), 2);
   EXPECT_FALSE(take->active_in_hierarchy()) << "hidden once taken";
+}
+
+// Nothing of a battle outlives it: stage 22 played twice in one process, as
+// `client --play-dark-eye 22` plays it, traces one battle.
+TEST_F(dark_eye, a_second_play_in_one_process_traces_as_the_first) {
+  ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
+  std::vector<uint64_t> hashes;
+  for (int play = 0; play < 2; ++play) {
+    SCOPED_TRACE(play);
+    client::dark_eye_play battle(app_, ns_scene::scene_enum::DARK_EYE_EQUIPMENT_FREE_LOW, 5);
+    battle.run_unpaced(2 * MAX_FRAMES);
+    ASSERT_TRUE(battle.is_done()) << client::dark_eye_play::step_name(battle.current_step());
+    hashes.push_back(battle.trace().hash());
+  }
+  EXPECT_EQ(hashes[1], hashes[0]);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "support/delay_proxy.h"
 #include "support/loopback_devserver.h"
@@ -62,7 +63,8 @@ play_result play(int in_delay_ms, const std::vector<std::pair<std::string, devse
     if (!proxy->start()) return result;
     base = proxy->base_url();
   }
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("headless_play_" + in_name);
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("headless_play_" + in_name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   // The sanitizer's leak tracer misreads some dynamic TLS blocks at exit (see docs/build.md).

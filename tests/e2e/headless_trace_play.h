@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <unistd.h>
 
 #include "support/loopback_devserver.h"
 #include "support/build_paths.h"
@@ -32,7 +33,9 @@ inline std::pair<std::string, std::string> headless_trace_play(const std::string
     basic_info.body = in_basic_info;
     server->script("basic_info_get15_req", basic_info);
   }
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("headless_trace_" + in_run);
+  // Ours alone: runs of other test processes and checkouts share the temporary folder.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("headless_trace_" + in_run + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   // The sanitizer's leak tracer misreads some dynamic TLS blocks at exit (see docs/build.md).
