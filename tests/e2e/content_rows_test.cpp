@@ -1,0 +1,95 @@
+// The shipped content holds together: every monster that a mode's table, a
+// tower block, a dark-eye row or a summon names has a row with a name text.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "arena/dark_eye/util_dark_eye_data.h"
+#include "arena/dungeon/util_dungeon_data.h"
+#include "arena/tower/util_monster.h"
+#include "abilities/ability_enum.h"
+#include "combat/util_summon_make.h"
+#include "engine/text_resource.h"
+#include "frame/lang_enum.h"
+#include "frame/lang_mgr.h"
+#include "support/build_paths.h"
+#include "units/monster_enum.h"
+#include "units/monster_local_data.h"
+
+namespace {
+
+using monster_names = std::map<int32_t, std::set<std::string>>;  // index -> who names it
+
+class content_rows : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::set_content_dir(build_paths::content_source_dir());
+    ASSERT_EQ(ns_unit::monster::local_data::instance().load_data(), 1);
+    ASSERT_EQ(lang_mgr::instance().load(lang_enum::ENG), 1);
+  }
+  void TearDown() override { engine::set_content_dir(""); }
+
+  // Each named index without a row, or whose row's name has no text.
+  static std::string missing(const monster_names& in_named) {
+    std::string out;
+    for (const auto& [index, users] : in_named) {
+      const auto row = ns_unit::monster::local_data::instance().get_data_using_index(index);
+      const std::string key = "MONSTER_NAME_" + std::to_string(index);
+      if (row && !lang_mgr::instance().get_text(key).empty()) continue;
+      out += std::to_string(index) + (row ? " (no name text)" : " (no row)") + " named by";
+      for (const std::string& user : users) out += " " + user;
+      out += "\n";
+    }
+    return out;
+  }
+};
+
+TEST_F(content_rows, every_monster_a_mode_names_has_a_row_and_a_name) {
+  monster_names named;
+  const ns_infinity_tower::util_monster tower;
+  for (int32_t floor = 1; floor <= 200; ++floor) {
+    const std::vector<int32_t> floor_monsters = tower.make_monster_index_list(floor).value();
+    for (int32_t index : floor_monsters)
+      named[index].insert("tower block " + std::to_string(ns_infinity_tower::util_monster::block_of(floor)));
+  }
+
+  const ns_dark_eye::util_dark_eye_data dark_eye;
+  for (int32_t scene : dark_eye.index_list())
+    for (int32_t index : dark_eye.get_item(scene)->monster_index_list())
+      named[index].insert("dark eye " + std::to_string(scene));
+
+  ns_dungeon::util_dungeon_data dungeons;
+  dungeons.init();
+  for (int32_t scene : dungeons.get_index_list()) {
+    const ns_dungeon::dungeon_data* dungeon = dungeons.get_item(scene);
+    for (int32_t lv = 1; lv <= dungeon->max_lv(); ++lv)
+      if (const auto* enemies = dungeon->get_enemy_item(lv))
+        for (const auto& enemy : *enemies) named[enemy->data_.index_].insert("dungeon " + std::to_string(scene));
+  }
+
+  const ns_unit::util_summon_make summons;
+  for (int32_t ability = 0; ability < ns_ability::ability_enum::END; ++ability) {
+    const auto summon = summons.make_summon_data(ability);
+    if (summon && summon->unit_type() == ns_unit::unit_enum::MONSTER && summon->unit_index() >= 0)
+      named[summon->unit_index()].insert("summon " + std::to_string(ability));
+  }
+  // The slime dungeon's preview shows the big slime.
+  named[ns_unit::monster::monster_enum::SLIME_BIG].insert("slime dungeon preview");
+
+  EXPECT_EQ(missing(named), "");
+}
+
+TEST_F(content_rows, block_bosses_carry_a_boss_type) {
+  using M = ns_unit::monster::monster_enum;
+  const ns_infinity_tower::util_monster tower;
+  for (int32_t floor : {120, 140}) {  // GRUUL and the big slime
+    const int32_t boss = tower.make_monster_index_list(floor)->back();
+    const auto row = ns_unit::monster::local_data::instance().get_data_using_index(boss);
+    ASSERT_TRUE(row) << floor;
+    EXPECT_TRUE(M::is_boss_type(row->type())) << "floor " << floor << " boss " << boss;
+  }
+}
+
+}  // namespace
