@@ -1,19 +1,29 @@
 // The shipped content holds together: every monster that a mode's table, a
-// tower block, a dark-eye row or a summon names has a row with a name text.
+// tower block, a dark-eye row or a summon names has a row with a name text and a picture,
+// and every card's abilities are kept by the card tables with a text that
+// names nothing the card lacks.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "arena/dark_eye/util_dark_eye_data.h"
 #include "arena/dungeon/util_dungeon_data.h"
 #include "arena/tower/util_monster.h"
 #include "abilities/ability_enum.h"
+#include "abilities/ability_local_data.h"
+#include "abilities/util_str.h"
+#include "combat/skill_local_data.h"
 #include "combat/util_summon_make.h"
+#include "engine/app.h"
 #include "engine/text_resource.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
+#include "items/card_local_data.h"
+#include "scene_registration.h"
 #include "support/build_paths.h"
 #include "units/monster_enum.h"
 #include "units/monster_local_data.h"
@@ -25,20 +35,35 @@ using monster_names = std::map<int32_t, std::set<std::string>>;  // index -> who
 class content_rows : public testing::Test {
  protected:
   void SetUp() override {
+    client::compose(app_);
     engine::set_content_dir(build_paths::content_source_dir());
     ASSERT_EQ(ns_unit::monster::local_data::instance().load_data(), 1);
     ASSERT_EQ(lang_mgr::instance().load(lang_enum::ENG), 1);
   }
   void TearDown() override { engine::set_content_dir(""); }
 
-  // Each named index without a row, or whose row's name has no text.
+  engine::app app_;
+
+  // Whether the monster picture atlas names that sprite.
+  static bool has_picture(int32_t in_index) {
+    std::ifstream file(std::string(build_paths::content_source_dir()) + "/atlas/pic/monster/monster.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str().find("\"" + std::to_string(in_index) + "\"") != std::string::npos;
+  }
+
+  // Each named index without a row, a name text or a picture.
   static std::string missing(const monster_names& in_named) {
     std::string out;
     for (const auto& [index, users] : in_named) {
       const auto row = ns_unit::monster::local_data::instance().get_data_using_index(index);
       const std::string key = "MONSTER_NAME_" + std::to_string(index);
-      if (row && !lang_mgr::instance().get_text(key).empty()) continue;
-      out += std::to_string(index) + (row ? " (no name text)" : " (no row)") + " named by";
+      const char* fault = !row                                           ? " (no row)"
+                          : lang_mgr::instance().get_text(key).empty() ? " (no name text)"
+                          : !has_picture(index)                        ? " (no picture)"
+                                                                       : nullptr;
+      if (!fault) continue;
+      out += std::to_string(index) + fault + " named by";
       for (const std::string& user : users) out += " " + user;
       out += "\n";
     }
@@ -89,6 +114,32 @@ TEST_F(content_rows, block_bosses_carry_a_boss_type) {
     const auto row = ns_unit::monster::local_data::instance().get_data_using_index(boss);
     ASSERT_TRUE(row) << floor;
     EXPECT_TRUE(M::is_boss_type(row->type())) << "floor " << floor << " boss " << boss;
+  }
+}
+
+// A card ability the tables refuse (a skill ability without its skill row)
+// leaves the card without a skill to play; "{4}" names a skill a card has not.
+TEST_F(content_rows, every_card_ability_is_kept_and_its_text_names_only_what_the_card_has) {
+  ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_skill::local_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_skill::local_active_data::instance().load_data(), 1);
+  for (auto* table : {static_cast<local_json_data::local_data_base*>(&ns_card::local_normal_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_card::local_normal_data_ability::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_card::local_monster_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_card::local_data::instance())})
+    ASSERT_EQ(table->load_data(), 1);
+  const struct { int32_t card; size_t abilities; } cards[] = {{0, 2}, {1, 1}, {2, 1}};
+  const ns_ability::util_str texts;
+  for (const auto& expected : cards) {
+    const auto row = ns_card::local_data::instance().get_data_using_index(expected.card);
+    ASSERT_TRUE(row && row->normal_data()) << expected.card;
+    const auto& abilities = row->normal_data()->ability_list();
+    EXPECT_EQ(abilities.size(), expected.abilities) << "card " << expected.card;
+    for (const auto& ability : abilities) {
+      const std::string text = texts.str_ability_minmax(*ability, -1, false, false);
+      EXPECT_FALSE(text.empty()) << "card " << expected.card << " ability " << ability->index();
+      EXPECT_EQ(text.find("''"), std::string::npos) << "card " << expected.card << ": " << text;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,7 @@
 #include "battle/stage_battle/result_clear.h"
 #include "battle/stage_battle/scene_game.h"
 #include "item_screens/card/card_faces.h"
+#include "items/card_mgr.h"
 #include "item_screens/card/ingame_item.h"
 #include "item_screens/card/ingame_list.h"
 #include "battle/controls/joker_list.h"
@@ -247,15 +249,25 @@ TEST_F(stage_battle, both_sides_are_whole_when_the_battle_starts) {
 // The battle HUD's hand shows the party scene's current deck when the
 // battle state begins: faces for held cards with a battle card, backs at
 // half opacity elsewhere, a whole-second countdown while a card cools down.
-TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
+// With automatic skill use (the fixture's setting) both normal cards play
+// when ready and then count down again.
+TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins_and_its_cards_play) {
   std::vector<std::string> seen;
   int with_face = 0, backs = 0, battle_frames = 0;
+  std::set<int32_t> played_cards, counting_again;
+  const auto heard = ns_card::card_mgr::instance().event_skill_use.connect(
+      [&played_cards](int32_t in_inventory_index) { played_cards.insert(in_inventory_index); });
   const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-    if (!game_info_mgr::instance().is_game_ing() || ++battle_frames != 10) return;
+    if (!game_info_mgr::instance().is_game_ing()) return;
     ns_card_ui::ingame::ingame_list* hand = card_hand();
+    ++battle_frames;
     for (int32_t slot = 0; hand && slot < 5; ++slot) {
       ns_card_ui::ingame::ingame_item* item = hand->get_item(slot);
       if (!item) continue;
+      if (item->card_info() && played_cards.contains(item->inventory_index()) &&
+          item->cooltime_obj()->active_self() && item->txt_cooltime()->get_text() != "1")
+        counting_again.insert(item->inventory_index());  // past the one-second wait after a use
+      if (battle_frames != 10) continue;
       seen.push_back(item->txt_cooltime()->get_text());
       if (item->card_info()) {
         ++with_face;
@@ -274,8 +286,11 @@ TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
   app_.remove_tick_hook(hook);
   ASSERT_TRUE(played);
   ASSERT_EQ(seen.size(), 5u) << "the hand stands in the HUD";
-  EXPECT_GE(with_face, 1) << "the fixture's deck of GAME holds a card";
+  EXPECT_EQ(with_face, 3) << "the fixture's deck of GAME holds Battle Cry, Weak Spot and a monster card";
   EXPECT_EQ(with_face + backs, 5);
+  EXPECT_TRUE(game_info_mgr::instance().is_skill_control_auto());
+  EXPECT_EQ(played_cards, (std::set<int32_t>{0, 1})) << "Battle Cry and Weak Spot used their skills";
+  EXPECT_EQ(counting_again, (std::set<int32_t>{0, 1})) << "each counts down again after its use";
 }
 
 // A stage not yet open stops the play on the map at once.
