@@ -18,6 +18,7 @@
 #include "ui/layout_refresh.h"
 #include "ui/list_view_scroller.h"
 #include "ui/notice_mgr.h"
+#include "ui/notice_until_read.h"
 #include "ui/option_links.h"
 #include "ui/picture_links.h"
 #include "ui/popup_mgr.h"
@@ -38,7 +39,8 @@ void connect_game_info_links() {
   links.is_pvp_scene = [] { return battle_mgr::instance().in_pvp_scene(); };
   links.current_scene_party_index = party_scene_index;
   links.hide_notice = [] { ns_notice::notice_mgr::instance().hide_notice(); };
-  links.show_save_fail_notice = [] { ns_notice::notice_mgr::instance().show_error_notice("SETTINGS_SAVE_FAIL"); };
+  links.show_save_fail_notice = [] { ns_notice::notice_until_read::instance().show("SETTINGS_SAVE_FAIL"); };
+  links.show_save_ok_notice = [] { ns_notice::notice_until_read::instance().show("SETTINGS_SAVE_OK"); };
   links.stop_camera_shake = [] { util_tween::instance().stop_shake(); };
   links.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
   links.uid_seperate = [](const std::string& in_uid) {

@@ -139,6 +139,7 @@ std::vector<link_slot> composed_links() {
     add(out, "game_info_links", {{"is_pvp_scene", bool(l.is_pvp_scene)},
                 {"current_scene_party_index", bool(l.current_scene_party_index)},
                 {"hide_notice", bool(l.hide_notice)}, {"show_save_fail_notice", bool(l.show_save_fail_notice)},
+                {"show_save_ok_notice", bool(l.show_save_ok_notice)},
                 {"stop_camera_shake", bool(l.stop_camera_shake)},
                 {"select_map_filter", bool(l.select_map_filter)}, {"is_list_scrolling", bool(l.is_list_scrolling)},
                 {"uid_seperate", bool(l.uid_seperate)}, {"team_gold_add_ratio", bool(l.team_gold_add_ratio)},

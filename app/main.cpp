@@ -18,6 +18,8 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "stage_play.h"
+#include "ui/tutorial_enum.h"
+#include "ui/tutorial_mgr.h"
 #include "ui_report.h"
 #include "window_frontend.h"
 #include "window_services.h"
@@ -58,6 +60,21 @@ bool report_cut_short(client::scripted_play& io_play) {
   return true;
 }
 
+// A play that ends short of its result says why, in one line: the frame
+// limit that came first, with what held the play: a tutorial on the screen
+// (the player's tutorial is not finished), a damaged settings file (the
+// play began from the defaults).
+void report_unfinished(const char* in_step, int64_t in_frame_limit) {
+  const ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+  std::string why = "the frame limit of " + std::to_string(in_frame_limit) + " frames came before the result";
+  if (tutorials.is_playing({ns_tutorial::tutorial_enum::NONE}))
+    why += "; the tutorial " + std::string(ns_tutorial::tutorial_enum::str_index(tutorials.current_type())) +
+           " holds the screen (the player's tutorial is not finished)";
+  if (ns_save_data::save_data_mgr::instance().file_utility().was_damaged())
+    why += "; the settings file was damaged, so the play began from the defaults";
+  std::fprintf(stderr, "client: the play stopped at %s: %s\n", in_step, why.c_str());
+}
+
 // --play-stage: the scripted path, its states as they come, then the result and the trace hash.
 int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   client::stage_play play(io_app, in_cl.play_stage, in_cl.seed);
@@ -77,7 +94,9 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   }
   print_result(client::stage_play::step_name(play.current_step()), play);
   if (!in_cl.headless) return shot;
-  return play.is_done() ? 0 : 1;
+  if (play.is_done()) return 0;
+  report_unfinished(client::stage_play::step_name(play.current_step()), limited.frames);
+  return 1;
 }
 
 // A headless scripted play to its end: its states as they come, then the
@@ -85,14 +104,17 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 template <class Play>
 int run_headless_play(Play& io_play, const client::command_line& in_cl, const std::string& in_locked) {
   io_play.feed().set_state_printer(print_state);
-  io_play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
+  const int64_t limit = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT;
+  io_play.run_unpaced(limit);
   if (report_cut_short(io_play)) return 1;
   if (io_play.current_step() == Play::step::LOCKED) {
     std::fprintf(stderr, "client: %s\n", in_locked.c_str());
     return 1;
   }
   print_result(Play::step_name(io_play.current_step()), io_play);
-  return io_play.is_done() ? 0 : 1;
+  if (io_play.is_done()) return 0;
+  report_unfinished(Play::step_name(io_play.current_step()), limit);
+  return 1;
 }
 
 // --play-dungeon: the scripted path to the level, then the battle.

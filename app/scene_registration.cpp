@@ -103,6 +103,7 @@
 #include "network/user_account_popup_templates.h"
 #include "network/login_startup.h"
 #include "ui/esc_input_checker.h"
+#include "ui/notice_until_read.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/ui_raycast_mgr.h"
@@ -319,6 +320,7 @@ void register_scenes(engine::app& in_app) {
 void compose(engine::app& in_app) {
   // The popups of a client composed before (a test's earlier app) are gone with it.
   ns_popup::popup_mgr::instance().start_clean();
+  ns_notice::notice_until_read::instance().reset();
   // Its clock starts again at 0: an earlier client's last pick or buy must not throttle the first one here.
   game_mgr::instance().reset_action_time();
   // Its login loads the texts from its content, as a new program does.

@@ -713,6 +713,8 @@ std::vector<text_line> scene_painter::cut_to_box(std::vector<text_line> in_lines
   const auto room = static_cast<size_t>(std::max(1.0f, std::floor((in_box.h + 1.0f) / line_height)));
   const bool cut = in_lines.size() > room;
   if (cut) in_lines.resize(room);
+  // A cut ends on the last line that says something: an ellipsis alone on a blank line reads as nothing.
+  while (cut && in_lines.size() > 1 && in_lines.back().empty()) in_lines.pop_back();
   for (text_line& line : in_lines) {
     const bool last = &line == &in_lines.back();
     if (!(last && cut) && line_width(line, in_pixel_size) <= in_box.w + 1.0f) continue;

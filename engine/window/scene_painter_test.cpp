@@ -340,7 +340,7 @@ TEST_F(scene_painter_test, a_stand_in_under_a_label_draws_its_colour_without_its
 
 // Best fit shrinks a long text no further than the legible size (11 px in
 // the reference window); what still does not fit its box is left out, the
-// last line kept ending in an ellipsis.
+// last line kept ending in an ellipsis (the last that says something).
 TEST_F(scene_painter_test, best_fit_stops_at_the_legible_size_and_cuts_what_does_not_fit) {
   SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_SCREEN_WIDTH, REFERENCE_SCREEN_HEIGHT, 32,
                                                           SDL_PIXELFORMAT_RGBA32);
@@ -367,6 +367,12 @@ TEST_F(scene_painter_test, best_fit_stops_at_the_legible_size_and_cuts_what_does
       EXPECT_LE(run->box.x + run->box.w, box.x + box.w + 1.0f) << run->content;
     }
     EXPECT_TRUE(runs.back()->content.ends_with("...")) << runs.back()->content;
+    // A cut at a blank line ends the line above it, not an ellipsis alone.
+    words->set_text("Changes\n\nGhosts +1.9~3.7");
+    painter.paint(app_);
+    const std::vector<const drawn*> cut = painter.record().of(words);
+    ASSERT_FALSE(cut.empty());
+    EXPECT_EQ(cut.back()->content, "Changes...");
   }
   SDL_DestroyRenderer(drawer);
   SDL_FreeSurface(reference);

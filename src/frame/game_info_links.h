@@ -17,6 +17,8 @@ struct game_info_links {
   std::function<void()> hide_notice;
   // Notice manager: tell the player the settings could not be written.
   std::function<void()> show_save_fail_notice;
+  // Notice manager: tell the player the settings are written again after a failure.
+  std::function<void()> show_save_ok_notice;
   // Camera utilities: stop any camera shake.
   std::function<void()> stop_camera_shake;
   // World map manager: select the filter written under the stage nodes.

@@ -138,7 +138,11 @@ bool game_info_mgr::save() {
 void game_info_mgr::onSave(const logic::enums::obj_list& /*objects*/) {
   ns_save_data::save_data_mgr& registry = ns_save_data::save_data_mgr::instance();
   const bool was_failing = registry.file_utility().is_failing();
-  if (registry.save(ns_save_data::save_data_enum::GAME) || !registry.file_utility().is_failing()) return;
+  if (registry.save(ns_save_data::save_data_enum::GAME)) {
+    if (was_failing && links_.show_save_ok_notice) links_.show_save_ok_notice();
+    return;
+  }
+  if (!registry.file_utility().is_failing()) return;
   if (!was_failing && links_.show_save_fail_notice) links_.show_save_fail_notice();
   start_save_timer(SAVE_RETRY_DELAY);
 }

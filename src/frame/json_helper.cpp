@@ -14,7 +14,28 @@ bool same_key(const rapidjson::Value& in_name, std::string_view in_key) {
          std::char_traits<char>::compare(in_name.GetString(), in_key.data(), in_key.size()) == 0;
 }
 
+const char* kind_of(const rapidjson::Value& in_value) {
+  if (in_value.IsString()) return "a text";
+  if (in_value.IsNumber()) return "a number";
+  if (in_value.IsBool()) return "true or false";
+  if (in_value.IsNull()) return "null";
+  return in_value.IsArray() ? "a list" : "an object";
+}
+
 }  // namespace
+
+void read_problems::add(size_t in_record, std::string_view in_what) {
+  if (count_++ == 0) first_ = "record " + std::to_string(in_record) + ": " + std::string(in_what);
+}
+
+std::string read_problems::text() const {
+  if (count_ <= 1) return first_;
+  return first_ + " (and " + std::to_string(count_ - 1) + " more)";
+}
+
+void field_reader::wrong_kind(std::string_view in_key, const rapidjson::Value& in_value, std::string_view in_wanted) {
+  problems_.add(record_, "\"" + std::string(in_key) + "\" is " + kind_of(in_value) + ", not " + std::string(in_wanted));
+}
 
 const rapidjson::Value* field_reader::find(std::string_view in_key) {
   if (cursor_ != object_.MemberEnd() && same_key(cursor_->name, in_key)) return &(cursor_++)->value;
@@ -32,24 +53,48 @@ void field_reader::operator()(std::string_view in_key, int32_t& out_value) {
   if (!v) return;
   if (v->IsInt()) {
     out_value = v->GetInt();
-  } else if (v->IsDouble()) {
-    double d = v->GetDouble();
-    if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() &&
-        d <= std::numeric_limits<int32_t>::max())
-      out_value = static_cast<int32_t>(d);
+    return;
   }
+  if (v->IsDouble()) {
+    const double d = v->GetDouble();
+    if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()) {
+      out_value = static_cast<int32_t>(d);
+      return;
+    }
+    problems_.add(record_, "\"" + std::string(in_key) + "\" is " +
+                               (std::trunc(d) != d ? "a fraction, not a whole number" : "out of the 32-bit range"));
+    return;
+  }
+  if (v->IsNumber()) {
+    problems_.add(record_, "\"" + std::string(in_key) + "\" is out of the 32-bit range");
+    return;
+  }
+  wrong_kind(in_key, *v, "a whole number");
 }
 
 void field_reader::operator()(std::string_view in_key, float& out_value) {
   const rapidjson::Value* v = find(in_key);
-  if (!v || !v->IsNumber()) return;
-  float f = static_cast<float>(v->GetDouble());
-  if (std::isfinite(f)) out_value = f;
+  if (!v) return;
+  // A non-finite float is written as null, so null reads back as the default unsaid.
+  if (v->IsNull()) return;
+  if (!v->IsNumber()) {
+    wrong_kind(in_key, *v, "a number");
+    return;
+  }
+  const float f = static_cast<float>(v->GetDouble());
+  if (std::isfinite(f))
+    out_value = f;
+  else
+    problems_.add(record_, "\"" + std::string(in_key) + "\" is out of a float's range");
 }
 
 void field_reader::operator()(std::string_view in_key, std::string& out_value) {
   const rapidjson::Value* v = find(in_key);
-  if (v && v->IsString()) out_value.assign(v->GetString(), v->GetStringLength());
+  if (!v) return;
+  if (v->IsString())
+    out_value.assign(v->GetString(), v->GetStringLength());
+  else
+    wrong_kind(in_key, *v, "a text");
 }
 
 void field_writer::operator()(std::string_view in_key, const int32_t& in_value) {
@@ -81,11 +126,11 @@ void field_writer::operator()(std::string_view in_key, const std::string& in_val
 
 const rapidjson::Value* parse_infos(rapidjson::Document& io_doc, std::string_view in_json,
                                     std::string* out_error) {
-  if (in_json.empty()) return nullptr;
   auto fail = [&](std::string in_why) -> const rapidjson::Value* {
     if (out_error) *out_error = std::move(in_why);
     return nullptr;
   };
+  if (in_json.empty()) return fail("the file is empty");
   // Iterative parsing: deep nesting in a damaged file cannot exhaust the stack.
   io_doc.Parse<rapidjson::kParseIterativeFlag>(in_json.data(), in_json.size());
   if (io_doc.HasParseError()) {
@@ -94,7 +139,7 @@ const rapidjson::Value* parse_infos(rapidjson::Document& io_doc, std::string_vie
   }
   if (!io_doc.IsObject()) return fail("the text is not a JSON object");
   auto infos = io_doc.FindMember("infos");
-  if (infos == io_doc.MemberEnd()) return nullptr;
+  if (infos == io_doc.MemberEnd()) return fail("no \"infos\" member");
   if (!infos->value.IsArray()) return fail("\"infos\" is not an array");
   return &infos->value;
 }

@@ -21,7 +21,9 @@
 // wrong kind (a text for an int, a fraction or an out-of-range number for an
 // int, a non-finite float) keeps the default too. An integral number written
 // as a decimal (3.0) is read into an int field. An array element that is not
-// an object is a null record.
+// an object is a null record; null is a table's way to leave a gap, any other
+// such element and every value of the wrong kind is said in the error text
+// (the records are still given).
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -39,12 +41,27 @@
 
 namespace json_detail {
 
+// What a table text holds that its records cannot take: the first such
+// thing said, the others counted.
+class read_problems {
+ public:
+  void add(size_t in_record, std::string_view in_what);
+  bool empty() const { return count_ == 0; }
+  // "record 3: \"hp\" is a text, not a whole number (and 2 more)".
+  std::string text() const;
+
+ private:
+  size_t count_ = 0;
+  std::string first_;
+};
+
 // Copies one record object's members into the record's fields. Members are
-// usually in field order, so the next member is tried before a search.
+// usually in field order, so the next member is tried before a search. A
+// value of the wrong kind keeps the default and is noted in `io_problems`.
 class field_reader {
  public:
-  explicit field_reader(const rapidjson::Value& in_object)
-      : object_(in_object), cursor_(in_object.MemberBegin()) {}
+  field_reader(const rapidjson::Value& in_object, size_t in_record, read_problems& io_problems)
+      : object_(in_object), cursor_(in_object.MemberBegin()), record_(in_record), problems_(io_problems) {}
 
   void operator()(std::string_view in_key, int32_t& out_value);
   void operator()(std::string_view in_key, float& out_value);
@@ -52,9 +69,12 @@ class field_reader {
 
  private:
   const rapidjson::Value* find(std::string_view in_key);
+  void wrong_kind(std::string_view in_key, const rapidjson::Value& in_value, std::string_view in_wanted);
 
   const rapidjson::Value& object_;
   rapidjson::Value::ConstMemberIterator cursor_;
+  size_t record_;
+  read_problems& problems_;
 };
 
 using json_writer = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -73,8 +93,8 @@ class field_writer {
 };
 
 // Parses a whole table text. Returns the "infos" array, or null when the text
-// is empty, has no "infos" member, or is malformed; only the malformed case
-// (not JSON, root not an object, "infos" not an array) fills `out_error`.
+// is empty, has no "infos" member, or is malformed (not JSON, root not an
+// object, "infos" not an array); each of these says why in `out_error`.
 const rapidjson::Value* parse_infos(rapidjson::Document& io_doc, std::string_view in_json,
                                     std::string* out_error);
 
@@ -108,7 +128,8 @@ class json_helper {
                                           std::string* out_error = nullptr) const;
 
   // The "infos" records of a table text; null for an empty text, a text without
-  // "infos", or a malformed text (then `out_error`, when given, says why).
+  // "infos", or a malformed text. `out_error`, when given, says what is wrong
+  // in one line: why there are no records, or what the records could not take.
   template <json_record T>
   std::optional<record_list<T>> from_json(std::string_view in_json,
                                           std::string* out_error = nullptr) const;
@@ -140,15 +161,18 @@ std::optional<json_helper::record_list<T>> json_helper::from_json(std::string_vi
   if (!infos) return std::nullopt;
   record_list<T> records;
   records.reserve(infos->Size());
+  json_detail::read_problems problems;
   for (const rapidjson::Value& item : infos->GetArray()) {
     if (!item.IsObject()) {
+      if (!item.IsNull()) problems.add(records.size(), "not an object");
       records.emplace_back(std::nullopt);
       continue;
     }
     T& record = records.emplace_back(std::in_place).value();
-    json_detail::field_reader reader(item);
+    json_detail::field_reader reader(item, records.size() - 1, problems);
     T::visit_fields(record, reader);
   }
+  if (out_error && !problems.empty()) *out_error = problems.text();
   return records;
 }
 

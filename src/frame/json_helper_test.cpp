@@ -53,52 +53,62 @@ TEST(json_helper, reads_base_members_ignores_unknown_and_defaults_missing) {
   EXPECT_FALSE((*records)[2]) << "an element that is not an object is a null record";
 }
 
-TEST(json_helper, values_of_the_wrong_kind_keep_the_default) {
+TEST(json_helper, values_of_the_wrong_kind_keep_the_default_and_are_said) {
   struct row {
     const char* member;
     bool hp_default;
     bool spd_default;
     bool n_default;
+    const char* said;  // the start of the error text, "" for none
   };
   const row rows[] = {
-      {R"("hp":"12","spd":"fast","n":3)", true, true, true},
-      {R"("hp":1.5,"spd":true,"n":null)", true, true, true},
-      {R"("hp":3000000000,"spd":1e300,"n":["a"])", true, true, true},
-      {R"("hp":-2147483648,"spd":3,"n":"")", false, false, false},
-      {R"("hp":12.0,"spd":-0.5,"n":"ok")", false, false, false},
+      {R"("hp":"12","spd":"fast","n":3)", true, true, true, R"(record 0: "n" is a number, not a text (and 2 more))"},
+      {R"("hp":1.5,"spd":true)", true, true, true, R"(record 0: "hp" is a fraction, not a whole number (and 1 more))"},
+      {R"("hp":3000000000,"spd":1e300)", true, true, true, R"(record 0: "hp" is out of the 32-bit range (and 1 more))"},
+      {R"("n":null,"spd":null)", true, true, true, R"(record 0: "n" is null, not a text)"},
+      {R"("spd":null)", true, true, true, ""},
+      {R"("hp":-2147483648,"spd":3,"n":"")", false, false, false, ""},
+      {R"("hp":12.0,"spd":-0.5,"n":"ok")", false, false, false, ""},
   };
   for (const row& r : rows) {
-    auto records = helper().from_json<unit_record>(std::string(R"({"infos":[{)") + r.member + "}]}");
+    std::string error;
+    auto records = helper().from_json<unit_record>(std::string(R"({"infos":[{)") + r.member + "}]}", &error);
     ASSERT_TRUE(records) << r.member;
     const unit_record& u = *records->front();
     EXPECT_EQ(u.hp == 7, r.hp_default) << r.member;
     EXPECT_EQ(u.spd == 1.5f, r.spd_default) << r.member;
     EXPECT_EQ(u.n == "none", r.n_default) << r.member;
+    EXPECT_TRUE(error.starts_with(r.said) && error.empty() == (*r.said == 0)) << r.member << " / " << error;
   }
 }
 
-TEST(json_helper, texts_without_records_give_null_and_only_malformed_ones_say_why) {
-  struct row {
-    const char* text;
-    bool malformed;
+TEST(json_helper, an_element_that_is_not_an_object_is_said_unless_it_is_a_gap) {
+  std::string error;
+  auto records = helper().from_json<unit_record>(R"({"infos":[{"i":1},null,{"i":3}]})", &error);
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->size(), 3u);
+  EXPECT_EQ(error, "") << "null keeps a record's place";
+  records = helper().from_json<unit_record>(R"({"infos":[{"i":1},[2],"3"]})", &error);
+  ASSERT_TRUE(records);
+  EXPECT_FALSE((*records)[1]);
+  EXPECT_EQ(error, "record 1: not an object (and 1 more)");
+}
+
+TEST(json_helper, every_text_without_records_says_why) {
+  const char* texts[] = {
+      "", R"({"other":[]})", R"({"infos":[{"i":1},)", R"({"infos":[]} trailing)", "[1,2]", R"({"infos":{"i":1}})",
+      "\xff\xfe{",
   };
-  const row rows[] = {
-      {"", false},
-      {R"({"other":[]})", false},
-      {R"({"infos":[{"i":1},)", true},
-      {R"({"infos":[]} trailing)", true},
-      {"[1,2]", true},
-      {R"({"infos":{"i":1}})", true},
-      {"\xff\xfe{", true},
-  };
-  for (const row& r : rows) {
+  for (const char* text : texts) {
     std::string error;
-    EXPECT_FALSE(helper().from_json<unit_record>(r.text, &error)) << r.text;
-    EXPECT_EQ(!error.empty(), r.malformed) << r.text << " / " << error;
+    EXPECT_FALSE(helper().from_json<unit_record>(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
   }
-  auto empty = helper().from_json<unit_record>(R"({"infos":[]})");
+  std::string error;
+  auto empty = helper().from_json<unit_record>(R"({"infos":[]})", &error);
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->empty());
+  EXPECT_EQ(error, "") << "a table of no rows is whole";
 }
 
 TEST(json_helper, deeply_nested_text_fails_without_exhausting_the_stack) {

@@ -81,17 +81,40 @@ TEST_F(local_data_abstract_test, a_null_record_is_skipped_and_later_keys_keep_th
   EXPECT_EQ(*table_.index_list(), (std::vector<int32_t>{1}));
 }
 
-TEST_F(local_data_abstract_test, texts_without_records_leave_a_fresh_table_unloaded) {
-  for (const char* text : {R"({"infos":[]})", R"({"rows":[{"i":1}]})", ""}) {
-    content_.write("data/item", text);
-    EXPECT_EQ(table_.load_data(), 0) << text;
+TEST_F(local_data_abstract_test, texts_without_records_leave_a_fresh_table_unloaded_and_a_damaged_one_is_said_once) {
+  struct row {
+    const char* text;
+    const char* said;  // "" for nothing said
+  };
+  for (const row r : {row{R"({"infos":[]})", ""}, row{R"({"rows":[{"i":1}]})", "no \"infos\""},
+                      row{"", "the file is empty"}}) {
+    log_.clear();
+    content_.write("data/item", r.text);
+    EXPECT_EQ(table_.load_data(), 0) << r.text;
     EXPECT_EQ(table_.item_count(), 0);
     EXPECT_EQ(table_.index_list(), nullptr);
     EXPECT_EQ(table_.completions, 0);
+    if (*r.said == 0) {
+      EXPECT_TRUE(log_.empty()) << r.text;
+    } else {
+      ASSERT_EQ(log_.size(), 1u) << r.text;
+      EXPECT_NE(log_[0].find("data/item: "), std::string::npos) << log_[0];
+      EXPECT_NE(log_[0].find(r.said), std::string::npos) << log_[0];
+    }
   }
+  log_.clear();
   content_.remove("data/item");
   EXPECT_EQ(table_.load_data(), 0);
-  EXPECT_TRUE(log_.empty()) << "missing or empty tables are normal, not logged";
+  EXPECT_TRUE(log_.empty()) << "a table the build does not carry is not logged";
+}
+
+TEST_F(local_data_abstract_test, a_value_of_the_wrong_kind_is_said_once_and_the_table_loads) {
+  content_.write("data/item", R"({"infos":[{"i":1,"n":"a"},{"i":"2","n":"b"},{"i":3,"n":4}]})");
+  EXPECT_EQ(table_.load_data(), 1);
+  EXPECT_EQ(table_.item_count(), 3);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("data/item: record 1: \"i\" is a text"), std::string::npos) << log_[0];
+  EXPECT_NE(log_[0].find("(and 1 more)"), std::string::npos) << log_[0];
 }
 
 TEST_F(local_data_abstract_test, invalid_json_leaves_the_table_empty_and_is_logged_with_tag_and_path) {

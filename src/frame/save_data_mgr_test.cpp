@@ -307,6 +307,7 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
     EXPECT_EQ(file_bytes(), c.bytes) << c.what;  // the file is kept
     EXPECT_EQ(mgr().nickname(), "kept") << c.what;
     EXPECT_TRUE(mgr().is_new_user()) << c.what;
+    EXPECT_TRUE(save_data_mgr::instance().file_utility().was_damaged()) << c.what;
     if (c.inner_error_logged) {
       EXPECT_EQ(serializer::last_error().rfind("Deserialize error : ", 0), 0u) << c.what;
     }
@@ -315,6 +316,7 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
   lines.clear();
   EXPECT_FALSE(load());
   EXPECT_TRUE(lines.empty());  // no file is a first run
+  EXPECT_FALSE(save_data_mgr::instance().file_utility().was_damaged());
   engine::set_diagnostic_sink({});
 }
 

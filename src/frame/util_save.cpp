@@ -124,22 +124,28 @@ bool util_save::load(save_data_enum::type in_type) const {
   if (!provider) return false;
   const std::string path = get_path(in_type);
   if (path.empty()) return false;
+  damaged_ = false;
   const std::optional<std::vector<uint8_t>> stream = read_file(path);
   std::error_code ignored;
   // No file is a first run; one that is there but does not read is a
   // damaged one, which leaves the defaults as well, but not in silence.
   if (!stream) {
-    if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found)
+    if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found) {
       report_damaged(path, "not a regular file of at most 1 MiB");
+      damaged_ = true;
+    }
     return false;
   }
   const std::optional<std::vector<uint8_t>> record = serializer::DeserializeByteArray(*stream);
   if (!record) {
     report_damaged(path, stream->empty() ? "empty" : "cut or not a serialised byte array");
+    damaged_ = true;
     return false;
   }
   // A record that does not read says so itself ("Deserialize error : ...").
-  return provider->load_from_data(*record);
+  const bool loaded = provider->load_from_data(*record);
+  damaged_ = !loaded;
+  return loaded;
 }
 
 bool util_save::save_all() const {

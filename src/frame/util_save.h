@@ -41,6 +41,9 @@ class util_save {
   // Reads the type's file into its provider. False without provider or path,
   // for a missing or unreadable file, or when the provider refuses the record.
   bool load(save_data_enum::type in_type) const;
+  // The last load found its file there but damaged (its values not used),
+  // so that what follows from the defaults can name it.
+  bool was_damaged() const { return damaged_; }
   // save of every registered type in order; true when one is registered.
   bool save_all() const;
   // load of every registered type but the given one, saving the ones whose
@@ -49,6 +52,7 @@ class util_save {
 
  private:
   mutable bool failing_ = false;
+  mutable bool damaged_ = false;
 };
 
 }  // namespace ns_save_data

@@ -60,7 +60,11 @@ TEST_F(equipment_tables, wrong_kinds_keep_defaults_and_references_outside_their_
   EXPECT_EQ(orphan->base_data(), nullptr);
   EXPECT_EQ(orphan->stat().index_, ns_unit::stat_enum::NONE);  // no base: no default row
   EXPECT_NE(orphan->get_ability_data(), nullptr);
-  EXPECT_TRUE(reports.empty());
+  // The wrong kinds are said once, the first named.
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("data/equipment: record 0: \"i\" is a text, not a whole number"),
+            std::string::npos)
+      << reports[0];
 }
 
 TEST_F(equipment_tables, the_pick_list_filters_by_type_and_grade_and_sorts_higher_grades_first) {

@@ -1,7 +1,10 @@
 #include "items/obj_make_connect_mgr.h"
 
+#include <algorithm>
+
 #include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
+#include "frame/server_range.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_data.h"
 #include "goods/reward_mgr.h"
@@ -166,7 +169,8 @@ void obj_make_connect_mgr::onObjMakeRewardTakeAns(const lib_network::packet* in_
   if (!job) return server_error("onObjMakeRewardTakeAns. info");
   if (!job->obj_make_data_row() || !job->obj_make_data_row()->reward())
     return server_error("onObjMakeRewardTakeAns. data");
-  apply_take(*job, make_count);
+  // The job's count grows by it: held so that the sum fits.
+  apply_take(*job, server_range::held(TAG, "make count", make_count, 1, INT32_MAX - std::max(0, job->count())));
 }
 
 void obj_make_connect_mgr::apply_take(obj_make_info& io_job, int32_t in_make_count) {

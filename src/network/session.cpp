@@ -3,7 +3,9 @@
 #include <any>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/battle_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/loading_mgr.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
@@ -98,6 +100,7 @@ int session::service_terms_version_set() { return util_service_terms_ ? util_ser
 
 int session::reset() {
   need_relogin_ = false;
+  held_error_.reset();
   // The last account's index would file every request before the next
   // login answer under that account's database.
   db_index_ = -1;
@@ -139,12 +142,34 @@ int session::set_error() {
   return 1;
 }
 
+namespace {
+
+// A relogin now would throw the battle away.
+bool is_fight_on() { return battle_mgr::instance().in_battle_scene() && game_info_mgr::instance().is_game_ing(); }
+
+}  // namespace
+
 int session::server_error(const std::string& in_reason) {
+  if (is_fight_on()) {
+    engine::report(TAG, "server error " + in_reason + ": held until the battle is over");
+    if (!held_error_) held_error_ = in_reason;
+    hide_loading();
+    return 1;
+  }
+  engine::report(TAG, "server error " + in_reason + ": the relogin popup shows");
+  held_error_.reset();
   need_relogin_ = true;
   debug_log(in_reason, true);
   set_error();
   hide_loading();
   return show_popup(popup_index(ns_popup::popup_enum::index::RELOGIN), one_param(in_reason));
+}
+
+bool session::tell_held_error() {
+  if (!held_error_) return false;
+  const std::string reason = *held_error_;
+  server_error(reason);
+  return true;
 }
 
 int session::debug_log(const std::string& in_text, bool in_is_direct) {

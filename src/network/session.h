@@ -16,6 +16,7 @@
 // send answers 0 and `add_event` cannot subscribe. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -197,9 +198,17 @@ class session : public ns_custom::callback::CustomCallback {
   // until the next `reset`. Returns 1.
   int set_error();
   // The server-error path of every answer handler: relogin flag, the reason
-  // as a direct debug log, set_error, the relogin popup with the reason.
-  // Returns whether the popup was scheduled.
+  // as a direct debug log, set_error, the relogin popup with the reason; the
+  // reason is also one diagnostics line. While a battle is being fought the
+  // error waits instead (one line says so, the first reason is kept): the
+  // battle plays on and reports its result, and the next scene tells it
+  // (`tell_held_error`). Returns whether the popup was scheduled (1 also for
+  // an error held).
   int server_error(const std::string& in_reason);
+  // A server error held during a battle goes the server-error path now.
+  // Returns whether there was one. The scenes a battle leaves to call it.
+  bool tell_held_error();
+  bool has_held_error() const { return held_error_.has_value(); }
   // The debug log ("debug_log_req" with "uid", "str", "db_idx", not unique,
   // no answer handler): direct (outside the queue, also in the error state)
   // or queued. 0, nothing sent, for an empty text or without a uid.
@@ -247,6 +256,7 @@ class session : public ns_custom::callback::CustomCallback {
   int send_basic_info_count_ = 0;
   bool is_new_user_from_guest_ = false;
   bool need_relogin_ = false;
+  std::optional<std::string> held_error_;
   std::string access_token_;
 };
 

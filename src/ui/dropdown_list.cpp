@@ -38,8 +38,12 @@ void dropdown_list::open(engine::dropdown& io_dropdown) {
   const engine::ref<engine::dropdown> list(&io_dropdown);
   for (int i = 0; i < io_dropdown.option_count(); ++i) {
     engine::game_object* row = ns_popup::build_label_button(*options, "option");
-    if (engine::game_object* label = row->find_child("txt"))
-      label->get_component<engine::text>()->set_text(io_dropdown.options()[static_cast<size_t>(i)]);
+    if (engine::game_object* label = row->find_child("txt")) {
+      auto* caption = label->get_component<engine::text>();
+      caption->set_text(io_dropdown.options()[static_cast<size_t>(i)]);
+      // A long option shrinks to keep to its one row rather than wrap across the rows' borders.
+      caption->set_best_fit(true);
+    }
     row->get_component<engine::button>()->add_on_click([list, i] {
       if (list) list->select_option(i);
     });

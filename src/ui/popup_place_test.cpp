@@ -58,15 +58,19 @@ TEST(popup_place, hidden_parts_leave_no_hole_in_the_rows) {
   ns_popup::place_popup_parts(*root);
   const auto y = [](const engine::game_object* in_obj) { return in_obj->local_position().y; };
   const auto x = [](const engine::game_object* in_obj) { return in_obj->local_position().x; };
+  // A line's top edge: the body under the others is as tall as the room above the buttons.
+  const auto top = [](const engine::game_object* in_obj) {
+    return in_obj->local_position().y + in_obj->get_component<engine::rect_transform>()->rect().y_max();
+  };
   const float title_y = y(title);
-  const float help_y = y(help);
+  const float help_top = top(help);
   const float close_x = x(close);
 
   help->set_active(false);
   other->set_active(false);
   root->get_component<ns_popup::popup_rows>()->place_shown();
 
-  EXPECT_FLOAT_EQ(y(desc), help_y) << "the line under the hidden one moves up into its room";
+  EXPECT_FLOAT_EQ(top(desc), help_top) << "the line under the hidden one moves up into its room";
   EXPECT_FLOAT_EQ(y(title), title_y) << "the line over it stays";
   EXPECT_FLOAT_EQ(x(ok), -x(close)) << "the two shown buttons stand centred";
   EXPECT_LT(x(close), close_x) << "the last button moves in";

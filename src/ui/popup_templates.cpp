@@ -14,6 +14,7 @@
 #include "ui/common_popup.h"
 #include "ui/exit_confirm.h"
 #include "ui/notice.h"
+#include "ui/notice_place.h"
 #include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
@@ -58,16 +59,11 @@ void build_exit_confirm(engine::game_object& in_root) {
   in_root.add_component<exit_confirm>();
 }
 
-// A toast is a band under the screens' top rows (their captions and tab
-// rows, the map's filter and the goods bar hold the top 110 px), over the
-// top edge of the centred panels of the popups it reports on, clear of the
-// action buttons low on the screens. Its background is the root's own image
-// and takes the tap that closes it early; its text fills the band and lets
-// the tap through to it.
+// A toast is a band (notice_place.h) whose background is the root's own
+// image and takes the tap that closes it early; its text fills the band and
+// lets the tap through to it.
 void build_notice(engine::game_object& in_root) {
-  constexpr engine::vec2 BAND_SIZE{640.0f, 48.0f};
-  constexpr float TOP_MARGIN = 116.0f;
-  ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, -TOP_MARGIN}, BAND_SIZE);
+  ns_notice::place_band(in_root, nullptr);
   auto* bg = in_root.add_component<engine::image>();
   bg->set_color(NOTICE_COLOR);
   bg->set_raycast_target(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -366,6 +367,58 @@ int util_current_stage::find_current_stage_pos(engine::game_object* in_marker) c
   return 1;
 }
 
+namespace {
+
+// A rectangle in world space.
+struct world_box {
+  float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+  void join(const world_box& in_other) {
+    left = std::min(left, in_other.left);
+    bottom = std::min(bottom, in_other.bottom);
+    right = std::max(right, in_other.right);
+    top = std::max(top, in_other.top);
+  }
+};
+
+world_box box_of(const engine::rect_transform& in_rect) {
+  const auto corners = in_rect.world_corners();
+  world_box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const engine::vec3& c : corners) box.join({c.x, c.y, c.x, c.y});
+  return box;
+}
+
+// What a HUD button shows: its face and its shown parts (a badge stands out of its corner).
+world_box reach_of(const engine::game_object& in_button, const engine::rect_transform& in_rect) {
+  world_box reach = box_of(in_rect);
+  for (const engine::game_object* part : in_button.children())
+    if (const auto* rect = part->get_component<engine::rect_transform>(); rect && part->active_in_hierarchy())
+      reach.join(box_of(*rect));
+  return reach;
+}
+
+}  // namespace
+
+// The marker at the edge must not cover a HUD button's caption or badge: it
+// steps aside from the buttons' columns towards the screen's middle.
+engine::vec2 util_current_stage::clear_of_buttons(const engine::game_object& in_marker, engine::vec2 in_at,
+                                                  float in_middle_x, float in_gap) {
+  const auto* marker_rect = in_marker.get_component<engine::rect_transform>();
+  if (!marker_rect || !in_marker.parent()) return in_at;
+  const world_box own = box_of(*marker_rect);
+  const float half_w = (own.right - own.left) / 2.0f, half_h = (own.top - own.bottom) / 2.0f;
+  for (const engine::game_object* part : in_marker.parent()->children()) {
+    const auto* rect = part->get_component<engine::rect_transform>();
+    if (part == &in_marker || !rect || !part->active_in_hierarchy() || !part->get_component<engine::button>()) continue;
+    const world_box reach = reach_of(*part, *rect);
+    const bool apart = in_at.x + half_w + in_gap <= reach.left || in_at.x - half_w - in_gap >= reach.right ||
+                       in_at.y + half_h + in_gap <= reach.bottom || in_at.y - half_h - in_gap >= reach.top;
+    if (apart) continue;
+    in_at.x = (reach.left + reach.right) / 2.0f < in_middle_x ? reach.right + in_gap + half_w
+                                                             : reach.left - in_gap - half_w;
+  }
+  return in_at;
+}
+
 // The map is drawn on a canvas of its own with no camera: its view is the
 // screen. The stage is read in screen points through its canvas, placed
 // with the margins in the marker canvas's points, and put back into the
@@ -380,7 +433,10 @@ bool util_current_stage::place_on_screen(const engine::game_object& in_stage, co
   const engine::vec2 screen = engine::screen_size();
   const float unit = CANVAS_UNITS_PER_UNIT * marker_canvas->scale_factor();
   out_placed = place(at, ns_rect::rect(0.0f, screen.x, screen.y, 0.0f), unit);
-  if (out_placed) out_placed = marker_canvas->screen_to_world(*out_placed);
+  if (!out_placed) return true;
+  const float gap = MARGIN_GAP * marker_canvas->scale_factor();
+  const float middle = marker_canvas->screen_to_world({screen.x / 2.0f, screen.y / 2.0f}).x;
+  out_placed = clear_of_buttons(in_marker, marker_canvas->screen_to_world(*out_placed), middle, gap);
   return true;
 }
 

@@ -134,6 +134,8 @@ class util_current_stage {
   static constexpr float MARGIN_TOP = 0.8f;
   // Canvas units a world unit spans: a reference screen's height (768) is 7.68 units.
   static constexpr float CANVAS_UNITS_PER_UNIT = 100.0f;
+  // Canvas units kept between the marker and a HUD button beside it.
+  static constexpr float MARGIN_GAP = 8.0f;
 
   int find_current_stage_pos(engine::game_object* in_marker) const;
   // The pure placement: none while (x, y) is inside in_camera, edges
@@ -141,6 +143,10 @@ class util_current_stage {
   static std::optional<engine::vec2> place(engine::vec2 in_stage, const ns_rect::rect& in_camera, float in_unit = 1.0f);
 
  private:
+  // The marker's world point in_at moved sideways, towards in_middle_x, off
+  // every shown button beside it (in_gap apart).
+  static engine::vec2 clear_of_buttons(const engine::game_object& in_marker, engine::vec2 in_at, float in_middle_x,
+                                       float in_gap);
   static bool place_on_screen(const engine::game_object& in_stage, const engine::game_object& in_marker,
                               std::optional<engine::vec2>& out_placed);
 };

@@ -138,6 +138,8 @@ engine::routine scene_map::init() {
     game_mgr::instance().relogin();
     co_return;
   }
+  // What went wrong during the battle is told now, over the map.
+  if (ns_network::session::instance().tell_held_error()) co_return;
   init_step_2();
   while (!did_map_loaded_) co_await engine::next_frame();
   co_await engine::wait_seconds_realtime(STEP_WAIT);

@@ -2,6 +2,7 @@
 
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
@@ -39,6 +40,8 @@ void build_item(engine::game_object& in_root) {
   engine::game_object* caption = ns_popup::build_text(in_root, "txt");
   ns_ui::stretch_over_parent(*caption);
   ns_ui::make_decoration(*caption);
+  // A choice of two parts ("Next level" and its kind) shrinks to keep to its row.
+  caption->get_component<engine::text>()->set_best_fit(true);
   in_root.add_component<auto_select_sub_item>();
 }
 

@@ -143,6 +143,8 @@ class drawn_check {
       const float wide = std::max(rect.x - run.box.x, (run.box.x + run.box.w) - (rect.x + rect.w));
       if (wide > DRAWN_SLACK) add("text runs out of its rectangle: " + where, shown + " in " + frect_text(rect));
       text_rules::check_line_in_box(run, rect, where, faults_);
+      if (const auto lines = record_.of(run.source); lines.front() == &run)
+        text_rules::check_block_in_box(lines, rect, where, faults_);
     }
     if (popup_ && overrun(run.box, panel_of(in_root)) > DRAWN_SLACK)
       add("text off its panel: " + where, shown + " passes the panel " + frect_text(panel_of(in_root)));

@@ -148,3 +148,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<frame_case>& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace
+
+// The lines one text drew stand in its box together; a single line may
+// stand taller than a short box, and runs of one line are one line.
+TEST(text_block_rule, a_block_of_lines_taller_than_its_box_runs_out_of_it) {
+  using engine::window::drawn;
+  const SDL_FRect row{940, 78, 150, 30};
+  struct block_case {
+    const char* name;
+    std::vector<SDL_FRect> runs;
+    bool fault;
+  };
+  const block_case cases[] = {
+      {"one line taller than a short box", {{950, 74, 120, 34}}, false},
+      {"two runs of one line", {{950, 84, 60, 17}, {1010, 84, 60, 17}}, false},
+      {"two lines in a box of two", {{950, 78, 120, 17}, {950, 95, 60, 13}}, false},
+      {"two lines across a one-row box", {{950, 76, 120, 17}, {950, 93, 60, 17}}, true},
+  };
+  for (const block_case& c : cases) {
+    std::vector<drawn> runs;
+    for (const SDL_FRect& box : c.runs) runs.push_back({drawn::kind::text, "The dungeon's", box, {}, nullptr, 14});
+    std::vector<const drawn*> lines;
+    for (const drawn& run : runs) lines.push_back(&run);
+    std::vector<e2e_support::sweep::fault> faults;
+    e2e_support::sweep::text_rules::check_block_in_box(lines, row, "option/txt", faults);
+    EXPECT_EQ(!faults.empty(), c.fault) << c.name;
+  }
+}

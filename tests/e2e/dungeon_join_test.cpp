@@ -10,7 +10,10 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
+#include "arena/pvp/entry_count_row.h"
+#include "arena/pvp/free_count.h"
 #include "composed_client_fixture.h"
+#include "engine/input.h"
 #include "dungeon_play.h"
 #include "frame/scene_enum.h"
 #include "stage_play.h"
@@ -63,6 +66,33 @@ TEST_F(dungeon_join, the_boss_dungeon_node_opens_the_select_popup_whose_start_lo
   }
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "dungeon_boss"; }));
   EXPECT_FALSE(dungeons.is_direct_enter()) << "the free key pays";
+}
+
+// An entry count whose numbers are out of range opens the select popup with
+// the marks it has room for, and leaves the map whole: the back key closes
+// the popup and the HUD's buttons open their screens.
+TEST_F(dungeon_join, an_entry_count_out_of_range_opens_the_select_and_leaves_every_map_button_working) {
+  devserver::scripted_answer wild;
+  wild.body = "0|1|6|1|end|2147483647|2147483647|-2147483648|end|7200|end";
+  server_->script("dungeon_refresh_req", wild, "", 4);
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_until("btn_dungeon", [] { return is_show(index::DUNGEON_SELECT); }, 300));
+  settle(90);
+  ASSERT_FALSE(sent("dungeon_refresh_req").empty());
+  int marks = 0;
+  for (const auto& obj : app_.world().objects())
+    if (obj->template get_component<ns_pvp::free_count_item>() != nullptr && obj->active_in_hierarchy()) ++marks;
+  EXPECT_EQ(marks, ns_pvp::entry_count_row::MAX_COUNT);
+  const size_t asked = sent("dungeon_refresh_req").size();
+  settle(180);
+  EXPECT_EQ(sent("dungeon_refresh_req").size(), asked) << "a full counter asks nothing";
+
+  for (int i = 0; i < 60 && is_show(index::DUNGEON_SELECT); ++i) press_key(engine::key_code::escape);
+  ASSERT_FALSE(is_show(index::DUNGEON_SELECT));
+  ASSERT_TRUE(tap_until("btn_message", [] { return is_show(index::MESSAGE_BOX); }, 300));
+  for (int i = 0; i < 60 && is_show(index::MESSAGE_BOX); ++i) press_key(engine::key_code::escape);
+  ASSERT_FALSE(is_show(index::MESSAGE_BOX));
+  EXPECT_TRUE(tap_until("btn_dungeon", [] { return is_show(index::DUNGEON_SELECT); }, 300)) << "and again";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The world map's HUD as a person taps it in the composed client: the guild
 // menu and the teams' buff slots stand on the guild map only, at the left
 // edge, and each takes its own tap; a tap beside an open list closes it;
-// the current stage's marker shows once the stage leaves the view; the
+// the current stage's marker shows once the stage leaves the view, clear of
+// the buttons' captions and badges; the
 // filter's entries and the links read as they should. What shows is read
 // from the frame the window's painter draws.
 #include <gtest/gtest.h>
@@ -14,11 +15,13 @@
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_screen.h"
 #include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
 #include "support/drawn_under.h"
+#include "text_check.h"
 #include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_filter.h"
@@ -221,6 +224,14 @@ TEST_F(map_hud, a_tap_beside_an_open_list_closes_it_and_does_nothing_else) {
   const engine::game_object* entry = selector->find_child("sub/contents")->children().front();
   paint();
   ASSERT_TRUE(drawn(*entry)) << "the auto-repeat list shows";
+  // Each choice's caption keeps to its row (the longest runs to two lines at its first size).
+  for (const engine::game_object* choice : selector->find_child("sub/contents")->children()) {
+    std::vector<e2e_support::sweep::fault> faults;
+    e2e_support::sweep::text_rules::check_block_in_box(
+        test_support::drawn_under(painter_->record(), *choice, engine::window::drawn::kind::text), drawn_box(*choice),
+        choice->name(), faults);
+    for (const auto& f : faults) ADD_FAILURE() << f.key << ": " << f.detail;
+  }
   test_support::press_at(beside, tap_step());
   settle(30);
   paint();
@@ -266,6 +277,20 @@ TEST_F(map_hud, the_current_stage_marker_shows_once_a_drag_takes_the_stage_out_o
     EXPECT_TRUE(f->box.x >= box.x - 1.0f && f->box.y >= box.y - 1.0f && f->box.x + f->box.w <= box.x + box.w + 1.0f &&
                 f->box.y + f->box.h <= box.y + box.h + 1.0f)
         << f->box.x << "," << f->box.y << " " << f->box.w << "x" << f->box.h;
+  // At the edge it keeps clear of the HUD's buttons: no caption or badge lies under it.
+  const auto meets = [&box](const SDL_FRect& in_other) {
+    return in_other.x < box.x + box.w && box.x < in_other.x + in_other.w && in_other.y < box.y + box.h &&
+           box.y < in_other.y + in_other.h;
+  };
+  for (const engine::game_object* part : hud->children()) {
+    if (part == marker || part->get_component<engine::button>() == nullptr) continue;
+    for (const auto kind : {engine::window::drawn::kind::text, engine::window::drawn::kind::patch})
+      for (const engine::window::drawn* d : test_support::drawn_under(painter_->record(), *part, kind))
+        if (d->source->owner() != part) {
+          EXPECT_FALSE(meets(d->box)) << part->name() << " \"" << d->content << "\" under the marker at " << box.x
+                                      << "," << box.y;
+        }
+  }
   test_support::screen_box stage_box;
   ASSERT_TRUE(test_support::screen_box_of(*stage, stage_box));
   // On the stage's side of the screen.

@@ -318,6 +318,10 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
       if (test_support::check_reach(*rows[i], centres[i], why) != test_support::reach::ok)
         unreached += "\n  item " + std::to_string(i) + ": " + why;
     }
+    // What the open list draws: its options' texts in their rows, legible and whole.
+    if (game_object* options = rows.empty() || !rows.front() ? nullptr : rows.front()->parent())
+      for (fault& f : look_at_drawn({options}, {}, false))
+        add_once(io_faults, f.key + " (in the list of " + in_path + ")", f.detail);
     if (!unreached.empty()) {
       add_once(io_faults, "drop-down items out of reach: " + in_path, unreached);
       test_support::press_at(in_face, tap_step());  // the face again closes the list

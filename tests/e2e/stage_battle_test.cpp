@@ -32,7 +32,9 @@
 #include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
+#include "network/session.h"
 #include "scene_registration.h"
+#include "services/attendance_connect_mgr.h"
 #include "stage_play.h"
 #include "support/loopback_devserver.h"
 #include "support/offscreen_painter.h"
@@ -164,6 +166,23 @@ class stage_battle : public e2e_support::composed_client_test {
     std::vector<std::string> out;
     for (const devserver::form_field& each : in_fields) out.push_back(each.name);
     return out;
+  }
+
+  // The result's world map button, tapped once the result has appeared,
+  // until `in_done` holds.
+  template <class F>
+  bool back_through_the_result(F in_done) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    test_support::hook_tap world_tap;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&popups, &world_tap] {
+      ns_popup::popup* result =
+          popups.is_show(index::GAME_RESULT_CLEAR) ? popups.get_item(index::GAME_RESULT_CLEAR) : nullptr;
+      if (result != nullptr && !result->did_click()) world_tap("btn_world", result->owner());
+    });
+    const bool done = run_until(in_done, 600, 1);
+    app_.remove_tick_hook(hook);
+    if (world_tap(nullptr)) tap_step()();  // a press left held would swallow the next one
+    return done;
   }
 
   std::unique_ptr<client::stage_play> play_;
@@ -377,30 +396,53 @@ TEST_F(stage_battle, the_full_party_wins_reports_the_clear_and_opens_the_next_st
     return in_item.get() != nullptr && in_item->reward_type() == 0;  // gold
   }));
 
-  // The result's world map button leads back, tapped once the result has appeared.
-  test_support::hook_tap world_tap;
-  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&popups, &world_tap] {
-    ns_popup::popup* result = popups.is_show(index::GAME_RESULT_CLEAR) ? popups.get_item(index::GAME_RESULT_CLEAR) : nullptr;
-    if (result != nullptr && !result->did_click()) world_tap("btn_world", result->owner());
-  });
   const ns_scene_map::stage::item_abstract* first = nullptr;
-  const bool back = run_until(
-      [&] {
-        first = nullptr;
-        if (app_.scene_name() != "map") return false;
-        for (const auto& obj : app_.world().objects())
-          if (const auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
-              node != nullptr && node->stage_index() == 1 && obj->active_in_hierarchy())
-            first = node;
-        return first != nullptr;
-      },
-      600, 1);
-  app_.remove_tick_hook(hook);
-  if (world_tap(nullptr)) tap_step()();  // a press left held would swallow the next one
+  const bool back = back_through_the_result([&] {
+    first = nullptr;
+    if (app_.scene_name() != "map") return false;
+    for (const auto& obj : app_.world().objects())
+      if (const auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
+          node != nullptr && node->stage_index() == 1 && obj->active_in_hierarchy())
+        first = node;
+    return first != nullptr;
+  });
   ASSERT_TRUE(back) << "in scene " << app_.scene_name();
   ASSERT_NE(first->img(), nullptr);
   EXPECT_EQ(first->img()->sprite_name(), ns_atlas::sprite_name_common::STAGE_OFFENSE_CLEAR);
   EXPECT_TRUE(map::map_mgr::instance().check_clear_prev_stage(2, "", false));
+  play_.reset();
+}
+
+// A malformed answer to a request made while the battle is fought does not
+// throw the battle away: it plays on and reports its clear, and the relogin
+// popup tells the error once the result has led back to the map.
+TEST_F(stage_battle, a_malformed_answer_during_the_fight_is_told_on_the_map_after_the_reported_clear) {
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
+  ASSERT_TRUE(run_until([] { return game_info_mgr::instance().is_game_ing(); }, MAX_FRAMES, 1));
+  for (const char* day : {"x", "-2147483648"}) {
+    devserver::scripted_answer malformed;
+    malformed.body = std::string("0|1|") + day + "|0|1|50|100";
+    server_->script("attendance_refresh2_req", malformed);
+    ASSERT_TRUE(ns_attendance::attendance_connect_mgr::instance().refresh());
+    run_until([] { return false; }, 30, 1);
+  }
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  EXPECT_FALSE(popups.is_show(index::RELOGIN)) << "not while the battle is fought";
+  EXPECT_FALSE(game_info_mgr::instance().is_pause());
+  ASSERT_TRUE(run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1))
+      << "stuck at " << client::stage_play::step_name(play_->current_step());
+  EXPECT_EQ(play_->current_step(), client::stage_play::step::RESULT_CLEAR);
+  EXPECT_EQ(server_->requests_named("stage_clear3_req").size(), 1u) << "the clear is reported";
+  EXPECT_FALSE(popups.is_show(index::RELOGIN));
+  EXPECT_TRUE(run_until([&] { return !popups.is_show(index::REWARD_GACHA); }, 120, 1));
+
+  ASSERT_TRUE(back_through_the_result([&] { return app_.scene_name() == "map" && popups.is_show(index::RELOGIN); }))
+      << "in scene " << app_.scene_name();
+  run_until([] { return false; }, 30, 1);
+  EXPECT_TRUE(ns_network::session::instance().need_relogin());
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  EXPECT_FALSE(painter.paint(app_).texts_with("attendance_refresh_ans").empty()) << "the reason, in the popup";
   play_.reset();
 }
 

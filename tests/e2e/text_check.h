@@ -4,9 +4,10 @@
 // least 11 px in the reference window of 1360 x 768 and as much less as the
 // window is lower, rounded up: 8 px at 952 x 538), whole (not cut short by
 // the painter because its box cannot hold it at that size) and inside its
-// box (no line drawn off it), and a stand-in's
+// box (no line drawn off it, no block of lines taller than it), and a stand-in's
 // initials do not show under a text drawn over it (they would read through
 // the label as one word with it).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -68,6 +69,28 @@ inline void check_line_in_box(const drawn& in_run, const SDL_FRect& in_box, cons
   if (in_run.box.y + in_run.box.h > in_box.y + SLACK && in_run.box.y < in_box.y + in_box.h - SLACK) return;
   add_once(io_faults, "text runs out of its box: " + in_where,
            "\"" + in_run.content + "\" " + box_text(in_run.box) + " off " + box_text(in_box));
+}
+
+// The lines of one text (its runs, the first given) stand in its box
+// together: a block of more lines than the box holds runs out of it even
+// where each line still touches the box (a two-line caption in a one-row
+// button crosses its borders).
+inline void check_block_in_box(const std::vector<const drawn*>& in_runs, const SDL_FRect& in_box,
+                               const std::string& in_where, std::vector<fault>& io_faults) {
+  constexpr float SLACK = 2.0f;
+  if (in_runs.size() < 2) return;
+  float top = in_runs.front()->box.y, bottom = top + in_runs.front()->box.h;
+  bool lines = false;
+  for (const drawn* run : in_runs) {
+    if (run->what != drawn::kind::text) continue;
+    lines = lines || std::abs(run->box.y - in_runs.front()->box.y) > SLACK;
+    top = std::min(top, run->box.y);
+    bottom = std::max(bottom, run->box.y + run->box.h);
+  }
+  if (!lines || bottom - top <= in_box.h + SLACK) return;
+  add_once(io_faults, "text runs out of its box: " + in_where,
+           "\"" + in_runs.front()->content + "\" and its next lines, " + std::to_string(static_cast<int>(bottom - top)) +
+               " px high, in " + box_text(in_box));
 }
 
 // A stand-in that shows its initials where a text is drawn over it.

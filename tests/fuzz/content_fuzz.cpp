@@ -3,7 +3,9 @@
 // table, 2 clip table, 3 sprite sheet, 4 skeleton description, 5 one of the
 // client's own tables, the next byte picking its load step), the rest is
 // the file, read by the real loader from a scratch content folder.
-// Besides not crashing: a table that loads writes back to the same records;
+// Besides not crashing: a table whose text is not a whole table (emptied,
+// cut, flipped, another shape) says so in a line naming its file; a table
+// that loads writes back to the same records;
 // a skeleton that loads is consistent (parents before children, events
 // defined, times sorted inside the animation); loaded clips and sprites
 // carry the path they were asked for.
@@ -16,7 +18,10 @@
 #include <string_view>
 
 #include "composed_app.h"
+#include <rapidjson/document.h>
+
 #include "engine/audio.h"
+#include "engine/diagnostics.h"
 #include "engine/skeleton_data.h"
 #include "engine/sprite.h"
 #include "engine/text_resource.h"
@@ -51,6 +56,28 @@ class table final : public local_json_data::local_data_abstract<record, record> 
   }
 };
 
+// The text is a whole table: a JSON object whose "infos" is a list.
+bool is_table_shaped(std::string_view in_text) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseIterativeFlag>(in_text.data(), in_text.size());
+  if (doc.HasParseError() || !doc.IsObject()) return false;
+  const auto infos = doc.FindMember("infos");
+  return infos != doc.MemberEnd() && infos->value.IsArray();
+}
+
+// Loads the table from its file as start-up does; a text that is not a
+// whole table must be said in a line naming the file. Returns the load's result.
+int load_saying_damage(local_json_data::local_data_base& io_table, std::string_view in_text) {
+  bool said = false;
+  engine::set_diagnostic_sink([&said, &io_table](std::string_view, std::string_view in_line) {
+    said = said || in_line.find(io_table.filename() + ": ") != std::string_view::npos;
+  });
+  const int loaded = io_table.load_data();
+  engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
+  if (!said && !is_table_shaped(in_text)) std::abort();
+  return loaded;
+}
+
 // Each input goes to the other of two folders, so a loader that reads once
 // per content folder reads every input.
 std::filesystem::path next_content_dir() {
@@ -64,7 +91,7 @@ std::filesystem::path next_content_dir() {
 void fuzz_table(const std::filesystem::path& in_dir, std::string_view in_text) {
   fuzz_support::write_file(in_dir / "data/fuzz_table.json", in_text);
   table t;
-  if (t.load_data() != 1) return;
+  if (load_saying_damage(t, in_text) != 1) return;
   const json_helper& json = json_helper::instance();
   const auto records = json.from_json<record>(in_text);
   if (!records || t.item_count() > static_cast<int>(records->size())) std::abort();
@@ -131,7 +158,7 @@ void fuzz_client_table(const std::filesystem::path& in_dir, std::string_view in_
   local_json_data::local_data_base* table = table_load_order::instance().table_at(static_cast<int>(which) + 1);
   if (!table) return;
   fuzz_support::write_file(in_dir / (table->filename() + ".json"), rest);
-  if (table->load_data() == 1) {
+  if (load_saying_damage(*table, rest) == 1) {
     const int count = table->item_count();
     if (count < 0 || static_cast<size_t>(count) > rest.size()) std::abort();
   }

@@ -111,11 +111,12 @@ TEST_F(dungeon_requests, a_refresh_answer_zeroes_the_keys_then_reads_keys_count_
   EXPECT_EQ(order, (std::vector<std::string>{"count 2400", "reset 7200", "refresh"}));
 
   order.clear();
-  // Two entry-count rows use the first; passed seconds beyond the hour count as the hour.
+  // Two entry-count rows use the first; passed seconds beyond the hour count
+  // as a fresh hour, so the clock does not ask again at once.
   deliver<&C::onRefreshAns>("0|1|6|1|20|2|end|1|5|9000|4|5|0|end|60|end");
   EXPECT_EQ(progress().get_item(S::DUNGEON_BOSS)->free_key(), 1);
   EXPECT_EQ(progress().get_item(S::DUNGEON_FIRE_MOUNTAIN)->free_key(), 2);
-  EXPECT_EQ(order, (std::vector<std::string>{"keys", "count 0", "reset 60", "refresh"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"keys", "count 3600", "reset 60", "refresh"}));
 }
 
 TEST_F(dungeon_requests, a_cut_refresh_answer_keeps_keys_counts_and_countdowns) {

@@ -1,14 +1,15 @@
 #include "arena/dungeon/util_packet_retrieve.h"
 
-#include <algorithm>
 #include <string>
 
+#include "arena/dungeon/dungeon_connect_mgr.h"
 #include "arena/dungeon/dungeon_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_enum.h"
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_key_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/modes/mode_scene.h"
+#include "arena/pvp/entry_count_row.h"
 #include "network/answer_rows.h"
 
 namespace ns_dungeon {
@@ -36,8 +37,9 @@ bool util_packet_retrieve::cooltime_retrieve(const lib_network::packet* in_field
   const auto rows = non_empty_rows(in_fields, COOLTIME_WIDTH, io_index);
   if (!rows) return false;
   const auto& row = rows->front();
-  const int32_t passed = std::clamp(int_at(row, 2), 0, dungeon_enum::COOLTIME());
-  dungeon_cooltime_mgr::instance().set_info(int_at(row, 0), int_at(row, 1), dungeon_enum::COOLTIME() - passed);
+  const auto held = ns_pvp::entry_count_row::held(dungeon_connect_mgr::TAG, int_at(row, 0), int_at(row, 1),
+                                                  int_at(row, 2), dungeon_enum::COOLTIME());
+  dungeon_cooltime_mgr::instance().set_info(held.count, held.max_count, held.remain_sec);
   return true;
 }
 

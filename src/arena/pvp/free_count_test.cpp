@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arena/pvp/entry_count_row.h"
 #include "arena/pvp/free_count.h"
 #include "arena/pvp/pvp_basic_cooltime_mgr.h"
 #include "arena/pvp/pvp_test_fixture.h"
@@ -86,6 +87,38 @@ TEST_F(free_count_widget, a_server_that_keeps_answering_zero_is_asked_once_a_sec
   const size_t asked = sent("pvp_basic_cooltime_refresh_req").size();
   EXPECT_GE(asked, 2u) << "it keeps asking";
   EXPECT_LE(asked, 5u) << "but once a second, not at every answer";
+}
+
+// Numbers out of range are held before the marks are made and the clock
+// counts: a passed time outside the refill period is a fresh period, so the
+// clock never asks the server again at once, and a huge maximum makes only
+// the marks the counter has room for.
+TEST_F(free_count_widget, an_answer_out_of_range_is_held_and_never_makes_the_clock_ask_again) {
+  struct row {
+    int32_t count, max, passed;
+    size_t marks;
+    int32_t remain;  // the clock's seconds
+  };
+  const row rows[] = {
+      {2, 5, INT32_MIN, 5, 3600},
+      {2, 5, 5000, 5, 3600},
+      {2, 5, INT32_MAX, 5, 3600},
+      {-5, INT32_MAX, 1200, ns_pvp::entry_count_row::MAX_COUNT, 2400},
+      {INT32_MIN, 3, 0, 3, 3600},
+  };
+  for (const row& r : rows) {
+    counter(r.count, r.max, r.passed);
+    EXPECT_EQ(list_->items().size(), r.marks) << r.max;
+    EXPECT_EQ(time_->remain_cooltime(), r.remain) << r.passed;
+    for (int i = 0; i < 130; ++i) {
+      drain();
+      step();
+    }
+    EXPECT_TRUE(sent("pvp_basic_cooltime_refresh_req").empty()) << r.passed;
+  }
+  counter(INT32_MAX, INT32_MAX, 0);
+  EXPECT_EQ(ns_pvp_basic::pvp_basic_cooltime_mgr::instance().count(), ns_pvp::entry_count_row::MAX_COUNT);
+  EXPECT_FALSE(time_->owner()->active_self()) << "full";
 }
 
 TEST_F(free_count_widget, a_scene_without_a_counter_draws_no_marks) {

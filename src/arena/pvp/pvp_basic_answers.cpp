@@ -1,4 +1,5 @@
 // The answers of the arena's requests.
+#include "arena/pvp/entry_count_row.h"
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_basic_cooltime_mgr.h"
 #include "arena/pvp/pvp_basic_mgr.h"
@@ -12,6 +13,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/server_range.h"
 #include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_util_str.h"
@@ -38,6 +40,9 @@ std::string text_at(const lib_network::packet* in_fields, int in_at) {
 }
 int64_t long_at(const lib_network::packet* in_fields, int in_at) {
   return util_mgr::instance().convert_to_long(in_fields, in_at);
+}
+int32_t held_score(const lib_network::packet* in_fields, int in_at) {
+  return server_range::held_count(pvp_basic_connect_mgr::TAG, "score", int_at(in_fields, in_at));
 }
 size_t size_of(const lib_network::packet* in_fields) { return in_fields ? in_fields->size() : 0; }
 bool is_ok(const lib_network::packet* in_fields) {
@@ -122,9 +127,10 @@ void pvp_basic_connect_mgr::onEndAns(const lib_network::packet* in_fields) {
     pvp_mgr::instance().set_fail_ingame("pvp_basic_end_ans", 0);
     return;
   }
-  const int32_t score = int_at(in_fields, 1);
+  // Scores are never below 0, so their difference always fits.
+  const int32_t score = held_score(in_fields, 1);
   const ns_reward::reward_data reward = reward_at(in_fields, 5);
-  pvp_basic_mgr::instance().show_result(score, score - int_at(in_fields, 2), int_at(in_fields, 3),
+  pvp_basic_mgr::instance().show_result(score, score - held_score(in_fields, 2), int_at(in_fields, 3),
                                         text_at(in_fields, 4), &reward);
   ns_goods::goods_connect_mgr::instance().goods_each_get(reward.type(), reward.index(), false);
 }
@@ -134,8 +140,9 @@ void pvp_basic_connect_mgr::onCooltimeAns(const lib_network::packet* in_fields) 
     ns_network::session::instance().server_error("pvp_basic_cooltime_refresh");
     return;
   }
-  pvp_basic_cooltime_mgr::instance().set_info(int_at(in_fields, 2), int_at(in_fields, 3),
-                                              pvp_basic_enum::COOLTIME - int_at(in_fields, 4));
+  const auto row = ns_pvp::entry_count_row::held(pvp_basic_connect_mgr::TAG, int_at(in_fields, 2),
+                                                 int_at(in_fields, 3), int_at(in_fields, 4), pvp_basic_enum::COOLTIME);
+  pvp_basic_cooltime_mgr::instance().set_info(row.count, row.max_count, row.remain_sec);
   pvp_basic_mgr::instance().dispatch_cooltime_packet_receive();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui_rect_transform.h"
 #include "ui/pic_enums.h"
 #include "ui/layout_refresh.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/text_common.h"
 #include "ui/ui_place.h"
@@ -28,7 +29,9 @@ constexpr engine::color GAUGE_COLOR{0.3f, 0.75f, 0.35f, 1.0f};
 // One card kind's measures, its parts stacked from the top: the level-up
 // mark, the picture (its level at its foot), the experience text, the gauge.
 // Every text is read at the smallest legible size at least; a soldier's
-// narrow card breaks its experience ("+69 exp") onto two lines.
+// narrow card breaks its experience ("+69 exp") onto two lines, and its
+// level-up mark is a drawn arrow pointing up, since the words do not fit
+// its width at a legible size.
 struct card_geometry {
   engine::vec2 card;
   engine::vec2 pic;
@@ -37,11 +40,12 @@ struct card_geometry {
   int font_size;
   float gauge_height;
   float grow_size;
+  bool worded_mark;
 };
-constexpr card_geometry HERO_CARD{{100.0f, 60.0f}, {64.0f, 24.0f}, 14.0f, 14.0f, 12, 4.0f, 24.0f};
+constexpr card_geometry HERO_CARD{{100.0f, 60.0f}, {64.0f, 24.0f}, 14.0f, 14.0f, 12, 4.0f, 24.0f, true};
 constexpr float SOLDIER_WIDTH = (UNIT_SIZE.x - 2.0f * SOLDIER_GAP) / 3.0f;
 constexpr card_geometry SOLDIER_CARD{
-    {SOLDIER_WIDTH, UNIT_SIZE.y - HERO_CARD.card.y}, {SOLDIER_WIDTH, 14.0f}, 14.0f, 28.0f, 11, 4.0f, 10.0f};
+    {SOLDIER_WIDTH, UNIT_SIZE.y - HERO_CARD.card.y}, {SOLDIER_WIDTH, 14.0f}, 14.0f, 28.0f, 11, 4.0f, 10.0f, false};
 
 engine::text* text_node(engine::game_object& in_parent, const char* in_name, const card_geometry& in_geometry) {
   auto* txt = ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
@@ -93,10 +97,17 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const c
   const engine::vec2 text_size{in_geometry.card.x, in_geometry.text_height};
   const engine::vec2 gauge_size{in_geometry.card.x * 0.9f, in_geometry.gauge_height};
   unit::unit_item_abstract::parts parts;
-  // The mark a hero that went up a level shows.
-  parts.txt_level_up = text_node(in_root, "txt_level_up", in_geometry)->owner();
-  parts.txt_level_up->add_component<text_common>()->set_str_lang("LEVELUP");
-  ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, text_size);
+  // The mark a unit that went up a level shows.
+  if (in_geometry.worded_mark) {
+    parts.txt_level_up = text_node(in_root, "txt_level_up", in_geometry)->owner();
+    parts.txt_level_up->add_component<text_common>()->set_str_lang("LEVELUP");
+    ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, text_size);
+  } else {
+    engine::image* arrow = image_node(in_root, "txt_level_up");
+    ns_ui::make_arrow(*arrow, engine::image_shape::arrow_up);
+    parts.txt_level_up = arrow->owner();
+    ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, {in_geometry.text_height, in_geometry.text_height});
+  }
   parts.txt_exp = text_node(in_root, "txt_exp", in_geometry);
   ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, in_geometry.gauge_height},
                        {in_geometry.card.x, in_geometry.exp_height});

@@ -119,6 +119,8 @@ bool scene_ingame_abstract::reset(bool in_use_reset_time) {
     game_mgr::instance().relogin();
     return false;
   }
+  // An error held through the last battle is told before the next one starts.
+  if (ns_network::session::instance().tell_held_error()) return false;
   game_data_abstract* data = game_data();
   if (data == nullptr) return false;
   data->reset();

@@ -7,6 +7,7 @@
 #include "frame/loading_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/server_range.h"
 #include "frame/shared_enums.h"
 #include "frame/timer.h"
 #include "goods/goods_connect_mgr.h"
@@ -297,7 +298,9 @@ void guild_connect_mgr::onBattleEndAns(const lib_network::packet* in_fields) {
     guild.set_fail_ingame("onBattleEndAns error. stage", 997);
     return;
   }
-  const int32_t score = int_at(in_fields, 4), score_prev = int_at(in_fields, 5);
+  // Scores are never below 0, so the result's change always fits.
+  const int32_t score = server_range::held_count(TAG, "score", int_at(in_fields, 4));
+  const int32_t score_prev = server_range::held_count(TAG, "score before", int_at(in_fields, 5));
   if (score_prev < score) {
     if (const guild_links& links = guild_links::instance(); links.party_get) links.party_get(grade, stage);
     ns_party::party_connect_mgr::instance().party_get(scene_enum::GUILD_BATTLE);
@@ -321,7 +324,9 @@ void guild_connect_mgr::onBattleResultGetAns(const lib_network::packet* in_field
   auto list = std::make_shared<std::vector<guild_battle_result_reserved_data>>();
   for (const lib_network::packet_row& r : R::rows(in_fields, R::BATTLE_RESULT_WIDTH, index))
     if (int_of(r, 1) >= 0)
-      list->emplace_back(int_of(r, 1), int_of(r, 2), int_of(r, 3), text_of(r, 4), int_of(r, 5), text_of(r, 6));
+      list->emplace_back(int_of(r, 1), server_range::held_count(TAG, "score before", int_of(r, 2)),
+                         server_range::held_count(TAG, "score", int_of(r, 3)), text_of(r, 4),
+                         server_range::held_count(TAG, "enemy score", int_of(r, 5)), text_of(r, 6));
   if (list->empty()) return;
   ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::GUILD_BATTLE_RESULT_RESERVED,
                                                     std::vector<std::any>{list});

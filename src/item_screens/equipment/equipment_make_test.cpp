@@ -216,6 +216,15 @@ TEST_F(set_effect_overview_popup, worn_pieces_light_the_abilities_they_reach) {
   }
 }
 
+// Each bonus reads as its ability's text means it: the slow names how long it lasts.
+TEST_F(set_effect_overview_popup, each_bonus_names_its_slows_duration) {
+  auto* popup = open_worn({{WEAPON, 20}, {SHIELD_TYPE, 21}});
+  ASSERT_NE(popup, nullptr);
+  const std::string text = text_at(popup, "txt_ability");
+  for (const char* words : {"by 10% for 2s", "by 20% for 3s"}) EXPECT_NE(text.find(words), std::string::npos) << text;
+  EXPECT_EQ(text.find(" 0s"), std::string::npos) << text;
+}
+
 TEST_F(set_effect_overview_popup, short_lists_bad_indexes_and_items_without_a_set_are_refused) {
   item(20, CANE);
   using params = std::vector<int32_t>;

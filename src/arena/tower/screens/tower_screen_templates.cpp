@@ -1,5 +1,6 @@
 #include "arena/tower/screens/tower_screen_templates.h"
 
+#include <string_view>
 #include <utility>
 
 #include "arena/tower/screens/btn_return.h"
@@ -17,6 +18,7 @@
 #include "ui/btn_goods.h"
 #include "ui/part_looks.h"
 #include "ui/popup_place.h"
+#include "ui/popup_rows.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/tween_alpha_ui_image.h"
@@ -144,13 +146,25 @@ void build_goods_button(engine::game_object& in_root, const char* in_name) {
   ns_ui::make_goods_button<Goods>(*ns_popup::build_picture_button(in_root, in_name));
 }
 
-// The texts stack in the panel and the buttons sit in a row at its bottom
-// (popup_place lays out what the builder leaves unplaced).
+// The texts and the reward's picture stack down the panel, the body given
+// the room of its four lines (the last the cooldown's); the buttons sit in
+// a row at its bottom (popup_place lays out what the builder leaves unplaced).
 void build_return(engine::game_object& in_root) {
+  constexpr float LINE_H = 30.0f;
+  constexpr float BODY_H = 84.0f;
+  constexpr float PIC = 96.0f;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_return_count", "txt_desc", "txt_reward_title"}) ns_popup::build_text(in_root, name);
-  engine::create_object("pic_reward", &in_root)->add_component<engine::rect_transform>()->set_size_delta({96.0f, 96.0f});
-  for (const char* name : {"txt_reward", "txt_return_buff"}) ns_popup::build_text(in_root, name);
+  ns_popup::popup_rows& rows = ns_popup::popup_rows::of(in_root);
+  const float width = ns_popup::PANEL_SIZE.x - 2.0f * EDGE;
+  float top = EDGE;
+  const auto stack = [&](engine::game_object& io_part, float in_x, engine::vec2 in_size) {
+    rows.add_line(io_part, in_x, top, in_size);
+    top += in_size.y + ns_popup::popup_rows::LINE_GAP;
+  };
+  for (const char* name : {"txt_return_count", "txt_desc", "txt_reward_title"})
+    stack(*ns_popup::build_text(in_root, name), EDGE, {width, name == std::string_view("txt_desc") ? BODY_H : LINE_H});
+  stack(*child(in_root, "pic_reward"), (ns_popup::PANEL_SIZE.x - PIC) / 2.0f, {PIC, PIC});
+  for (const char* name : {"txt_reward", "txt_return_buff"}) stack(*ns_popup::build_text(in_root, name), EDGE, {width, LINE_H});
   ns_popup::build_button(in_root, "btn_return");
   build_goods_button<btn_type2>(in_root, "btn_return_direct");
   build_goods_button<btn_type1>(in_root, "btn_return_buff");
