@@ -106,15 +106,20 @@ TEST_F(content_rows, every_monster_a_mode_names_has_a_row_and_a_name) {
   EXPECT_EQ(missing(named), "");
 }
 
-TEST_F(content_rows, block_bosses_carry_a_boss_type) {
+// The last monster of every tenth floor is its block's boss (the red dragon
+// leads every hundredth); each is a boss row.
+TEST_F(content_rows, every_block_boss_is_a_boss_row) {
   using M = ns_unit::monster::monster_enum;
   const ns_infinity_tower::util_monster tower;
-  for (int32_t floor : {120, 140}) {  // GRUUL and the big slime
-    const int32_t boss = tower.make_monster_index_list(floor)->back();
+  std::string not_bosses;
+  for (int32_t floor = 10; floor <= 200; floor += 10) {
+    const std::vector<int32_t> monsters = tower.make_monster_index_list(floor).value();
+    const int32_t boss = floor % 100 == 0 ? monsters.front() : monsters.back();
     const auto row = ns_unit::monster::local_data::instance().get_data_using_index(boss);
-    ASSERT_TRUE(row) << floor;
-    EXPECT_TRUE(M::is_boss_type(row->type())) << "floor " << floor << " boss " << boss;
+    if (!row || !M::is_boss_type(row->type()))
+      not_bosses += " floor " + std::to_string(floor) + ": " + std::to_string(boss);
   }
+  EXPECT_EQ(not_bosses, "");
 }
 
 // A card ability the tables refuse (a skill ability without its skill row)
