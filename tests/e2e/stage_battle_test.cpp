@@ -312,6 +312,40 @@ TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins_and_its_card
   EXPECT_EQ(counting_again, (std::set<int32_t>{0, 1})) << "each counts down again after its use";
 }
 
+// Weak Spot played by hand: with automatic skill use off its ready card
+// takes a tap, the hand then draws its countdown, and the enemy it slows
+// draws the slow's "-30%" (the held card's ratio 0.3) over its icon.
+TEST_F(stage_battle, a_ready_card_tapped_in_the_hand_plays_and_the_frame_shows_its_countdown_and_slow) {
+  constexpr int32_t WEAK_SPOT = 1;  // the fixture's inventory index of Weak Spot
+  using item_state = ns_card_ui::ingame::ingame_item::state;
+  game_info_mgr& settings = game_info_mgr::instance();
+  ns_card_ui::ingame::ingame_item* card = nullptr;
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
+  ASSERT_TRUE(run_until([&] {
+    ns_card_ui::ingame::ingame_list* hand = settings.is_game_ing() && !settings.is_pause() ? card_hand() : nullptr;
+    for (int32_t slot = 0; hand && !card && slot < 5; ++slot)
+      if (auto* item = hand->get_item(slot); item && item->card_info() && item->inventory_index() == WEAK_SPOT)
+        card = item;
+    return card != nullptr;
+  }, MAX_FRAMES, 1));
+  if (settings.is_skill_control_auto()) {
+    ASSERT_TRUE(tap_until("skill_control", [&] { return !settings.is_skill_control_auto(); }, 120));
+  }
+  ASSERT_TRUE(run_until([&] { return card->current_state() == item_state::SKILL_READY; }, MAX_FRAMES, 1));
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  EXPECT_TRUE(painter.paint(app_).of(card->txt_cooltime()).empty()) << "a ready card shows no countdown";
+  ASSERT_TRUE(tap_until(*card->owner()->find_child("btn"), [&] { return card->current_state() == item_state::NORMAL; },
+                        120));
+  settle(30);
+  const engine::window::frame_record& after = painter.paint(app_);
+  const auto countdown = after.of(card->txt_cooltime());
+  ASSERT_FALSE(countdown.empty()) << "the played card counts down";
+  EXPECT_GT(std::stoi(countdown.front()->content), 0);
+  EXPECT_FALSE(after.texts_with("-30%").empty()) << "the slowed enemy shows its slow";
+  settings.set_is_skill_control_auto(true);
+}
+
 // A stage not yet open stops the play on the map at once.
 TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
   constexpr int32_t LOCKED_STAGE = 4;  // after stages 2 and 3, which the fixture's player has not played
