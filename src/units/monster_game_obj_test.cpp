@@ -67,8 +67,8 @@ TEST_F(monster_game_obj_test, packaged_monster_rows_answer_kinds_and_lists) {
   // The slime king may not be summoned; the martin king joins only when
   // allowed; the fire mountain's spirit is a boss too.
   EXPECT_EQ(table.get_boss_index_list(false, false, true),
-            (std::vector<int32_t>{1, 12, 14, 29, 30, 45, 47, 48, 49, 52, 74, 75, 79, 94, 98}));
-  EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{1, 12, 14, 47, 48, 49, 52, 79}));
+            (std::vector<int32_t>{1, 12, 14, 29, 30, 45, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 65, 74, 75, 79, 94, 98}));
+  EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{1, 12, 14, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 65, 79}));
   const std::vector<int32_t> normal = table.get_normal_index_list_for_summon(-1, -1);
   EXPECT_EQ(std::vector<int32_t>(normal.begin(), normal.begin() + 8), (std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(table.get_normal_index_list_for_summon(-1, static_cast<int32_t>(unit_enum::range_type::LONG)),
