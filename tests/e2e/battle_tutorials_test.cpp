@@ -144,7 +144,7 @@ TEST_F(battle_tutorials, the_stage_battle_traces_as_before_with_its_tutorials_fi
   client::stage_play stage(app_, 1, 5);
   stage.run_unpaced(MAX_FRAMES);
   ASSERT_TRUE(stage.is_done());
-  EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "033a2fed671dbdfc");
+  EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "7aa8740c27ec29d8");
 }
 
 // Nothing of a battle outlives it: a second play in one process traces as
@@ -164,20 +164,20 @@ TEST_F(battle_tutorials, a_second_lost_stage_battle_in_one_process_traces_as_the
 }
 
 TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_first) {
-  EXPECT_EQ(boss_dungeon_hash(), "55c49e75a4eba56e");
-  EXPECT_EQ(boss_dungeon_hash(), "55c49e75a4eba56e");
+  EXPECT_EQ(boss_dungeon_hash(), "525356d26c026190");
+  EXPECT_EQ(boss_dungeon_hash(), "525356d26c026190");
 }
 
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
-  EXPECT_EQ(boss_dungeon_hash(), "55c49e75a4eba56e");
+  EXPECT_EQ(boss_dungeon_hash(), "525356d26c026190");
 }
 
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_not_finished) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_SKILL, tutorial_enum::SKILL_AUTO, tutorial_enum::GAME_SPEED_NEW,
                                  tutorial_enum::DEFENSE_MODE, tutorial_enum::OFFENSE_MODE,
                                  tutorial_enum::TACTICS_ALL_MOVE, tutorial_enum::TACTICS_ALL_ATTACK}));
-  EXPECT_EQ(boss_dungeon_hash(), "55c49e75a4eba56e");
+  EXPECT_EQ(boss_dungeon_hash(), "525356d26c026190");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -312,37 +313,59 @@ TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins_and_its_card
   EXPECT_EQ(counting_again, (std::set<int32_t>{0, 1})) << "each counts down again after its use";
 }
 
-// Weak Spot played by hand: with automatic skill use off its ready card
-// takes a tap, the hand then draws its countdown, and the enemy it slows
-// draws the slow's "-30%" (the held card's ratio 0.3) over its icon.
-TEST_F(stage_battle, a_ready_card_tapped_in_the_hand_plays_and_the_frame_shows_its_countdown_and_slow) {
-  constexpr int32_t WEAK_SPOT = 1;  // the fixture's inventory index of Weak Spot
+// Whether the frame drew a part of the object named so (a buff icon's patch).
+bool drew_part_of(const engine::window::frame_record& in_frame, std::string_view in_name) {
+  return std::any_of(in_frame.items.begin(), in_frame.items.end(), [&](const engine::window::drawn& in_item) {
+    for (const engine::game_object* at = in_item.object; at; at = at->parent())
+      if (at->name() == in_name) return true;
+    return false;
+  });
+}
+
+// The deck's normal cards played by hand: with automatic skill use off a
+// ready card takes a tap, the hand then draws its countdown, and what the
+// card does shows: Weak Spot's slowed enemy draws "-30%" (the held card's
+// ratio 0.3), Battle Cry's allies draw the attack-speed icon.
+TEST_F(stage_battle, ready_cards_tapped_in_the_hand_play_and_the_frame_shows_their_countdown_and_effect) {
   using item_state = ns_card_ui::ingame::ingame_item::state;
   game_info_mgr& settings = game_info_mgr::instance();
-  ns_card_ui::ingame::ingame_item* card = nullptr;
+  const auto hand_item = [](int32_t in_inventory_index) -> ns_card_ui::ingame::ingame_item* {
+    ns_card_ui::ingame::ingame_list* hand = card_hand();
+    for (int32_t slot = 0; hand && slot < 5; ++slot)
+      if (auto* item = hand->get_item(slot); item && item->card_info() && item->inventory_index() == in_inventory_index)
+        return item;
+    return nullptr;
+  };
   play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
-  ASSERT_TRUE(run_until([&] {
-    ns_card_ui::ingame::ingame_list* hand = settings.is_game_ing() && !settings.is_pause() ? card_hand() : nullptr;
-    for (int32_t slot = 0; hand && !card && slot < 5; ++slot)
-      if (auto* item = hand->get_item(slot); item && item->card_info() && item->inventory_index() == WEAK_SPOT)
-        card = item;
-    return card != nullptr;
-  }, MAX_FRAMES, 1));
+  ASSERT_TRUE(run_until([&] { return settings.is_game_ing() && !settings.is_pause() && hand_item(1); }, MAX_FRAMES, 1));
   if (settings.is_skill_control_auto()) {
     ASSERT_TRUE(tap_until("skill_control", [&] { return !settings.is_skill_control_auto(); }, 120));
   }
-  ASSERT_TRUE(run_until([&] { return card->current_state() == item_state::SKILL_READY; }, MAX_FRAMES, 1));
   test_support::offscreen_painter painter;
   ASSERT_TRUE(painter.ready());
-  EXPECT_TRUE(painter.paint(app_).of(card->txt_cooltime()).empty()) << "a ready card shows no countdown";
-  ASSERT_TRUE(tap_until(*card->owner()->find_child("btn"), [&] { return card->current_state() == item_state::NORMAL; },
-                        120));
-  settle(30);
-  const engine::window::frame_record& after = painter.paint(app_);
-  const auto countdown = after.of(card->txt_cooltime());
-  ASSERT_FALSE(countdown.empty()) << "the played card counts down";
-  EXPECT_GT(std::stoi(countdown.front()->content), 0);
-  EXPECT_FALSE(after.texts_with("-30%").empty()) << "the slowed enemy shows its slow";
+  const struct {
+    int32_t inventory_index;
+    const char* name;
+    std::function<bool(const engine::window::frame_record&)> shows_effect;
+  } cards[] = {
+      {1, "Weak Spot", [](const auto& in_frame) { return !in_frame.texts_with("-30%").empty(); }},
+      {0, "Battle Cry", [](const auto& in_frame) { return drew_part_of(in_frame, "buff_ATK_SPEED_ADD"); }},
+  };
+  for (const auto& c : cards) {
+    SCOPED_TRACE(c.name);
+    ns_card_ui::ingame::ingame_item* card = hand_item(c.inventory_index);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(run_until([&] { return card->current_state() == item_state::SKILL_READY; }, MAX_FRAMES, 1));
+    EXPECT_TRUE(painter.paint(app_).of(card->txt_cooltime()).empty()) << "a ready card shows no countdown";
+    ASSERT_TRUE(tap_until(*card->owner()->find_child("btn"),
+                          [&] { return card->current_state() == item_state::NORMAL; }, 120));
+    settle(30);
+    const engine::window::frame_record& after = painter.paint(app_);
+    const auto countdown = after.of(card->txt_cooltime());
+    ASSERT_FALSE(countdown.empty()) << "the played card counts down";
+    EXPECT_GT(std::stoi(countdown.front()->content), 0);
+    EXPECT_TRUE(c.shows_effect(after));
+  }
   settings.set_is_skill_control_auto(true);
 }
 
