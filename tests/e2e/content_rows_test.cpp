@@ -1,14 +1,19 @@
 // The shipped content holds together: every monster that a mode's table, a
-// tower block, a dark-eye row or a summon names has a row with a name text and a picture,
-// and every card's abilities are kept by the card tables with a text that
-// names nothing the card lacks.
+// tower block, a dark-eye row or a summon names has a row with a name text and a picture;
+// every block boss is a boss; every skill and ability a unit or card row
+// names has its row, a skill its active or passive part; and every card's
+// abilities are kept by the card tables with a text that names nothing the
+// card lacks.
 #include <gtest/gtest.h>
+
+#include <rapidjson/document.h>
 
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "arena/dark_eye/util_dark_eye_data.h"
 #include "arena/dungeon/util_dungeon_data.h"
@@ -16,7 +21,10 @@
 #include "abilities/ability_enum.h"
 #include "abilities/ability_local_data.h"
 #include "abilities/util_str.h"
+#include "combat/converter_tables.h"
 #include "combat/skill_local_data.h"
+#include "combat/skill_mgr.h"
+#include "engine/json_read.h"
 #include "combat/util_summon_make.h"
 #include "engine/app.h"
 #include "engine/text_resource.h"
@@ -120,6 +128,66 @@ TEST_F(content_rows, every_block_boss_is_a_boss_row) {
       not_bosses += " floor " + std::to_string(floor) + ": " + std::to_string(boss);
   }
   EXPECT_EQ(not_bosses, "");
+}
+
+// The named index of each column of each unit table's rows, skipping -1.
+std::map<int32_t, std::set<std::string>> named_in(const std::string& in_table, const std::vector<std::string>& in_columns) {
+  std::ifstream file(std::string(build_paths::content_source_dir()) + "/data/" + in_table + ".json");
+  std::stringstream text;
+  text << file.rdbuf();
+  rapidjson::Document doc;
+  doc.Parse(text.str().c_str());
+  std::map<int32_t, std::set<std::string>> out;
+  const rapidjson::Value* rows = doc.IsObject() ? engine::json_read::read_array(doc, "infos") : nullptr;
+  if (rows == nullptr) return out;
+  for (const rapidjson::Value& row : rows->GetArray()) {
+    if (!row.IsObject()) continue;
+    for (const std::string& column : in_columns)
+      if (const int32_t index = engine::json_read::read_int(row, column.c_str(), -1); index >= 0)
+        out[index].insert(in_table + " " + std::to_string(engine::json_read::read_int(row, "i", -1)) + " " + column);
+  }
+  return out;
+}
+
+void merge(std::map<int32_t, std::set<std::string>>& io_all, const std::map<int32_t, std::set<std::string>>& in_more) {
+  for (const auto& [index, users] : in_more) io_all[index].insert(users.begin(), users.end());
+}
+
+// A skill missing its active or passive part plays and does nothing: a
+// card's skill that named a passive row the table lacks gave no buff.
+TEST_F(content_rows, every_skill_and_ability_a_unit_or_card_names_has_its_row) {
+  for (auto* table : {static_cast<local_json_data::local_data_base*>(&ns_ability::local_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_active_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_passive_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_data::instance())})
+    ASSERT_EQ(table->load_data(), 1) << table->filename();
+  std::map<int32_t, std::set<std::string>> skills, abilities;
+  merge(skills, named_in("hero", {"sk_i"}));
+  merge(skills, named_in("soldier", {"sk_i"}));
+  merge(skills, named_in("monster", {"sk_i", "psk_i"}));
+  merge(abilities, named_in("hero", {"ab1_i", "ab2_i"}));
+  merge(abilities, named_in("card_normal_ability", {"a_i"}));
+  for (const auto& [ability, users] : abilities) {
+    const auto row = ns_ability::local_data::instance().get_data_using_index(ability);
+    if (row && row->type() == ns_ability::ability_enum::type::SKILL)
+      skills[converter_ability_skill_mgr::instance().get_skill_index(ability)].insert("ability " +
+                                                                                    std::to_string(ability));
+  }
+  std::string faults;
+  for (const auto& [index, users] : abilities)
+    if (!ns_ability::local_data::instance().get_data_using_index(index))
+      faults += "\n  ability " + std::to_string(index) + " (no row) named by " + *users.begin();
+  for (const auto& [index, users] : skills) {
+    const auto row = ns_skill::skill_mgr::get_data(index);
+    using use = ns_skill::skill_enum::use_type;
+    const char* fault = !row                                                       ? "no row"
+                        : row->use_type() == use::ACTIVE && row->action_type() == -1 ? "no active part"
+                        : row->use_type() == use::PASSIVE && row->ability_index() == -1 ? "no passive part"
+                        : row->use_type() != use::ACTIVE && row->use_type() != use::PASSIVE ? "no use type"
+                                                                                           : nullptr;
+    if (fault) faults += "\n  skill " + std::to_string(index) + " (" + fault + ") named by " + *users.begin();
+  }
+  EXPECT_EQ(faults, "");
 }
 
 // A card ability the tables refuse (a skill ability without its skill row)
