@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 #include <string_view>
+#include <type_traits>
 
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
@@ -13,6 +14,7 @@
 #include "battle_modes/dungeon_martin/scene_dungeon_martin.h"
 #include "battle_modes/infinity_tower/scene_infinity_tower.h"
 #include "battle_modes/pvp_basic/scene_pvp_basic.h"
+#include "combat/buff_mgr.h"
 #include "combat/effect_abstract.h"
 #include "combat/effect_factory.h"
 #include "combat/effect_mgr.h"
@@ -29,6 +31,8 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
 #include "ui/ui_place.h"
+#include "units/buff_factory.h"
+#include "units/buff_icons.h"
 #include "units/monster_local_data.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
@@ -40,6 +44,7 @@ namespace {
 using builder = std::function<void(engine::game_object&)>;
 
 constexpr const char* EFFECT_SKELETON = "battle_effect";
+constexpr const char* BUFF_SKELETON = "buff_icon";
 constexpr std::string_view REAL = "/real/";
 constexpr std::string_view OVERVIEW = "/overview/";
 constexpr std::string_view FIELD = "/field/";
@@ -63,6 +68,12 @@ constexpr float EFFECT_PATCH = 0.5f;
 constexpr float PARTICLE_PATCH = 0.3f;
 constexpr float PARTICLE_SECONDS = 0.4f;
 constexpr float DROP_PATCH = 0.4f;
+// A buff icon: a small patch over its frame, the slow's percent beside it in
+// hundredths of a world unit, as the unit's name is.
+constexpr float BUFF_PATCH = 0.3f;
+constexpr float BUFF_TEXT_SCALE = 0.01f;
+constexpr engine::vec2 BUFF_TEXT_SIZE{100.0f, 30.0f};
+constexpr int BUFF_TEXT_FONT = 18;
 // Overview pictures: the sky over the upper part of the picture, the ground below.
 constexpr float OVERVIEW_HORIZON = 0.45f;
 
@@ -110,6 +121,62 @@ void build_effect(engine::game_object& io_root, engine::color in_color) {
   box->set_size({1.0f, 1.0f, 1.0f});
   effect->set_rect_collider(box);
   patch(*model, "spark", {0.0f, 0.5f}, {EFFECT_PATCH, EFFECT_PATCH}, in_color, PATCH_ORDER);
+}
+
+engine::color buff_color(int32_t in_buff_index) {
+  using B = ns_buff::buff_enum;
+  switch (in_buff_index) {
+    case B::POISON: return {0.55f, 0.9f, 0.3f, 0.9f};
+    case B::SHIELD: return {0.45f, 0.7f, 1.0f, 0.9f};
+    case B::SLOW: return {0.5f, 0.6f, 0.95f, 0.9f};
+    case B::STUN: return {1.0f, 0.9f, 0.3f, 0.9f};
+    default: return {0.85f, 0.45f, 0.9f, 0.9f};
+  }
+}
+
+// The buff's icon of its kind (the shield's and the slow's behave on their
+// own) over the "buff_icon" skeleton, with its frame box and a patch.
+template <class Icon>
+void build_buff_icon(engine::game_object& io_root, engine::color in_color) {
+  auto* icon = io_root.add_component<Icon>();
+  engine::game_object* model = engine::create_object("model", &io_root);
+  model->add_component<engine::skeleton_animation>()->set_skeleton_data(BUFF_SKELETON);
+  model->add_component<engine::mesh_renderer>();
+  icon->set_model_obj(model);
+  auto* box = engine::create_object("rect", &io_root)->add_component<engine::box_collider>();
+  box->set_center({0.0f, BUFF_PATCH / 2.0f, 0.0f});
+  box->set_size({BUFF_PATCH, BUFF_PATCH, 1.0f});
+  icon->set_rect_collider(box);
+  patch(*model, "pic", {0.0f, BUFF_PATCH / 2.0f}, {BUFF_PATCH, BUFF_PATCH}, in_color, PATCH_ORDER);
+  if constexpr (std::is_same_v<Icon, ns_buff::buff_slow>) {
+    engine::game_object* txt = engine::create_object("txt", &io_root);
+    txt->set_local_position({BUFF_PATCH, BUFF_PATCH / 2.0f, 0.0f});
+    txt->set_local_scale({BUFF_TEXT_SCALE, BUFF_TEXT_SCALE, 1.0f});
+    txt->add_component<engine::rect_transform>()->set_size_delta(BUFF_TEXT_SIZE);
+    auto* label = txt->add_component<engine::text>();
+    label->set_font_size(BUFF_TEXT_FONT);
+    label->set_raycast_target(false);
+    icon->set_text(label);
+  }
+}
+
+// The buff row whose icon the path names; NONE when no row does.
+int32_t buff_index_of(std::string_view in_path) {
+  for (int32_t index = 0; index < ns_buff::buff_enum::END; ++index) {
+    const auto row = ns_buff::buff_mgr::instance().get_data(index);
+    if (row && !row->filename().empty() && ns_buff::buff_factory::get_path(row->filename()) == in_path) return index;
+  }
+  return ns_buff::buff_enum::NONE;
+}
+
+builder buff_builder(std::string_view in_path) {
+  const int32_t index = buff_index_of(in_path);
+  const engine::color c = buff_color(index);
+  if (index == ns_buff::buff_enum::SLOW)
+    return [c](engine::game_object& io_root) { build_buff_icon<ns_buff::buff_slow>(io_root, c); };
+  if (index == ns_buff::buff_enum::SHIELD)
+    return [c](engine::game_object& io_root) { build_buff_icon<ns_buff::buff_shield>(io_root, c); };
+  return [c](engine::game_object& io_root) { build_buff_icon<ns_buff::buff_abstract>(io_root, c); };
 }
 
 void build_particle(engine::game_object& io_root, engine::color in_color) {
@@ -167,6 +234,7 @@ builder builder_of(const std::string& in_path) {
     const engine::color c = effect_color(in_path);
     return [c](engine::game_object& io_root) { build_particle(io_root, c); };
   }
+  if (in_path.starts_with(ns_buff::buff_factory::PATH_FORMAT)) return buff_builder(in_path);
   if (in_path.starts_with(DROPS)) return [in_path](engine::game_object& io_root) { build_drop(io_root, in_path); };
   if (has(in_path, OVERVIEW))
     return [in_path](engine::game_object& io_root) { build_overview_background(io_root, in_path); };
@@ -234,6 +302,9 @@ std::vector<std::string> battle_look_paths() {
     paths.insert(ns_particle::particle_factory::PATH_FORMAT + ns_particle::particle_mgr::get_filename(type));
   for (const auto weather : {ns_particle::particle_world::type::RAIN, ns_particle::particle_world::type::SNOW})
     paths.insert(ns_particle::particle_world::get_path(weather));
+  for (int32_t index = 0; index < ns_buff::buff_enum::END; ++index)
+    if (const auto row = ns_buff::buff_mgr::instance().get_data(index); row && !row->filename().empty())
+      paths.insert(ns_buff::buff_factory::get_path(row->filename()));
   for (const char* kind : DROP_KINDS) paths.insert(std::string(DROPS) + kind);
   add_stage_backgrounds(paths);
   add_mode_backgrounds(paths);

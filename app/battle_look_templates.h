@@ -6,6 +6,10 @@
 //                                 and a patch of the kind's colour
 //   particle/{file}               every particle kind: a short particle system
 //                                 with a smaller patch
+//   buff/{file}                   every buff row's icon: the icon of its kind
+//                                 (the shield's, the slow's with its percent)
+//                                 over the "buff_icon" skeleton, its frame box
+//                                 and a patch of the kind's colour
 //   prefab/background/.../real/   each stage's and mode scene's background
 //                                 (a sky) and field (a ground strip), behind
 //                                 the units in world order

@@ -46,7 +46,7 @@ TEST_F(card_requests, an_eleven_card_pick_goes_out_in_one_request) {
 
 TEST_F(card_requests, reals_are_written_with_a_point_under_a_decimal_comma_locale) {
   ASSERT_TRUE(store().load_from_server(0, card_enum::TYPE0, 0, 0, false, false));
-  ASSERT_TRUE(store().load_ability_from_server(0, 1, 0, 0.25f, 1, 3, 10));
+  ASSERT_TRUE(store().load_ability_from_server(0, 914, 0, 0.25f, 1, 3, 10));
   const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new comma_numpunct));
   const char* c_previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   const bool sent_add = ns_card::card_connect_mgr::instance().card_add(store().get_item(0).get(), false);
@@ -56,7 +56,7 @@ TEST_F(card_requests, reals_are_written_with_a_point_under_a_decimal_comma_local
   drain();
   const auto adds = sent("card_add2_req");
   ASSERT_EQ(adds.size(), 1u);
-  EXPECT_EQ(value(adds[0], "ability_list"), "0|0|0|1|0.25|1|3|10");
+  EXPECT_EQ(value(adds[0], "ability_list"), "0|0|0|914|0.25|1|3|10");
   EXPECT_EQ(value(adds[0], "stat_summoner"), "<none>");
   EXPECT_EQ(sent("card_get4_req").size(), 1u);  // the add's answer refetches the store
   EXPECT_EQ(store().count(), 2);                // ...which now holds the fixture's cards
@@ -133,13 +133,13 @@ TEST_F(card_requests, a_short_reinforcement_answer_keeps_the_local_level) {
 TEST_F(card_requests, repaired_cards_are_reported_in_one_update) {
   for (int32_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(store().load_from_server(i, card_enum::TYPE0, 0, 0, false, false));
-    ASSERT_TRUE(store().load_ability_from_server(i, 1, 0, 0.9f, 1, 3, 10));
+    ASSERT_TRUE(store().load_ability_from_server(i, 914, 0, 0.9f, 1, 3, 10));
   }
   EXPECT_TRUE(store().set_after_load());
   drain();
   const auto updates = sent("card_update_req");
   ASSERT_EQ(updates.size(), 1u);
-  EXPECT_EQ(value(updates[0], "ability_list"), "0|0|0|1|0.2|1|3|10,1|0|0|1|0.2|1|3|10");
+  EXPECT_EQ(value(updates[0], "ability_list"), "0|0|0|914|0.2|1|3|10,1|0|0|914|0.2|1|3|10");
 }
 
 TEST_F(card_requests, deck_changes_and_set_choices_reach_the_server) {

@@ -39,16 +39,16 @@ TEST_F(card_store, server_rows_that_name_nothing_or_a_taken_index_are_refused) {
   struct ability_row {
     int32_t ability, list_index;
   };
-  for (const ability_row& r : {ability_row{1, 2}, ability_row{-1, 0}, ability_row{1, -1}})
+  for (const ability_row& r : {ability_row{914, 2}, ability_row{-1, 0}, ability_row{914, -1}})
     EXPECT_FALSE(store().load_ability_from_server(0, r.ability, r.list_index, 0.1f, 1, 3, 10));
   EXPECT_FALSE(store().get_item(0)->ability());
-  EXPECT_TRUE(store().load_ability_from_server(0, 1, 0, 0.15f, 1, 3, 10));
-  EXPECT_EQ(store().get_item(0)->ability()->index(), 1);
+  EXPECT_TRUE(store().load_ability_from_server(0, 914, 0, 0.15f, 1, 3, 10));
+  EXPECT_EQ(store().get_item(0)->ability()->index(), 914);
 }
 
 TEST_F(card_store, after_load_pulls_held_values_back_into_the_table_ranges) {
   ASSERT_TRUE(store().load_from_server(0, card_enum::TYPE0, 0, 0, false, false));
-  ASSERT_TRUE(store().load_ability_from_server(0, 1, 0, 0.9f, 1, 3, 10));  // ratio above 0.2
+  ASSERT_TRUE(store().load_ability_from_server(0, 914, 0, 0.9f, 1, 3, 10));  // ratio above 0.2
   ASSERT_TRUE(store().load_from_server(1, static_cast<card_enum::index>(3), 0, 0, false, false));
   ASSERT_TRUE(store().load_stat_summoner_from_server(1, 0.3f, 0.4f, 0.3f, 0.4f, 0.6f));  // within range
   EXPECT_TRUE(store().set_after_load());

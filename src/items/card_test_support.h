@@ -1,5 +1,6 @@
 #pragma once
-// Tests only: the packaged ability and card tables loaded in start-up order,
+// Tests only: the packaged ability, skill and card tables loaded in start-up
+// order, the abilities' links to their skills as the client composes them,
 // a scene manager for the battle-scene list, and every card store, deck and
 // link emptied around each test.
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 
 #include "abilities/ability_links.h"
 #include "abilities/ability_local_data.h"
+#include "combat/converter_tables.h"
+#include "combat/skill_local_data.h"
+#include "combat/skill_mgr.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -22,9 +26,26 @@
 
 namespace card_test {
 
+// A skill ability is kept on a card only when its skill row allows it.
+inline void link_ability_skills() {
+  ns_ability::ability_links& links = ns_ability::ability_links::instance();
+  links.skill_index_of = [](int32_t in_ability) {
+    return converter_ability_skill_mgr::instance().get_skill_index(in_ability);
+  };
+  links.skill_row = [](int32_t in_skill) -> std::optional<ns_ability::skill_row_view> {
+    const auto row = ns_skill::skill_mgr::get_data(in_skill);
+    if (!row) return std::nullopt;
+    return ns_ability::skill_row_view{static_cast<ns_team::team_enum::team_type>(row->target_team()),
+                                      row->buff_index(), row->action_type()};
+  };
+}
+
 inline void load_card_tables() {
   lang_mgr::instance().init(true);
   ns_ability::local_data::instance().load_data();
+  ns_skill::local_data::instance().load_data();
+  ns_skill::local_active_data::instance().load_data();
+  link_ability_skills();
   ns_card::local_normal_data::instance().load_data();
   ns_card::local_normal_data_ability::instance().load_data();
   ns_card::local_monster_data::instance().load_data();

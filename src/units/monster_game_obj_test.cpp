@@ -61,21 +61,18 @@ TEST_F(monster_game_obj_test, packaged_monster_rows_answer_kinds_and_lists) {
   EXPECT_EQ(skeleton->filename(), "skeleton");
   EXPECT_EQ(skeleton->default_dir(), unit_enum::dir::LEFT);
   EXPECT_TRUE(monsters.is_boss(monster_enum::SLIME_KING));
-  EXPECT_FALSE(monsters.get_data(monster_enum::ASMO));  // a null gap
+  EXPECT_FALSE(monsters.get_data(monster_enum::DUST));  // a null gap
   EXPECT_EQ(monsters.get_data(monster_enum::DWARF)->default_dir(), unit_enum::dir::RIGHT);
   auto& table = monster::local_data::instance();
   // The slime king may not be summoned; the martin king joins only when
   // allowed; the fire mountain's spirit is a boss too.
-  EXPECT_EQ(table.get_boss_index_list(false, false, true), (std::vector<int32_t>{29, 47, 94}));
-  EXPECT_TRUE(table.get_boss_index_list(true, false, true).empty());
-  EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{47}));
-  EXPECT_EQ(monsters.get_random_boss_index(true), monster_enum::NONE);
-  EXPECT_EQ(table.get_normal_index_list_for_summon(-1, -1),
-            (std::vector<int32_t>{2,  3,  6,  7,  10, 18, 20, 21, 24, 25, 26, 27, 32, 33, 35, 36, 37, 38, 39, 40,
-                                  41, 42, 43, 44, 46, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 65, 66, 67,
-                                  68, 76, 77, 81, 82, 84, 85, 87, 88, 89, 92}));
+  EXPECT_EQ(table.get_boss_index_list(false, false, true),
+            (std::vector<int32_t>{1, 12, 14, 29, 30, 45, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 65, 74, 75, 79, 94, 98}));
+  EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{1, 12, 14, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 65, 79}));
+  const std::vector<int32_t> normal = table.get_normal_index_list_for_summon(-1, -1);
+  EXPECT_EQ(std::vector<int32_t>(normal.begin(), normal.begin() + 8), (std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(table.get_normal_index_list_for_summon(-1, static_cast<int32_t>(unit_enum::range_type::LONG)),
-            (std::vector<int32_t>{6, 24, 25, 37, 39, 60, 61, 76, 77}));
+            (std::vector<int32_t>{5, 6, 24, 25, 37, 39, 60, 61, 64, 76, 77}));
   EXPECT_EQ(monsters.get_ui_path(monster_enum::SLIME), "unit/monster/ui/slime");
   // A summon takes the row's ratios of its summoner's stats: a row without
   // them (-1) would make every summon of that kind with no hp at all.

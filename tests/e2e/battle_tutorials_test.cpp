@@ -147,7 +147,7 @@ TEST_F(battle_tutorials, the_stage_battle_traces_as_before_with_its_tutorials_fi
   client::stage_play stage(app_, 1, 5);
   stage.run_unpaced(MAX_FRAMES);
   ASSERT_TRUE(stage.is_done());
-  EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "2ae466991ebd697e");
+  EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "7aa8740c27ec29d8");
 }
 
 // Nothing of a battle outlives it: a second play in one process traces as
@@ -168,8 +168,8 @@ TEST_F(battle_tutorials, a_second_lost_stage_battle_in_one_process_traces_as_the
 
 TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_first) {
   ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));
-  EXPECT_EQ(boss_dungeon_hash(), "f6cb87edc1bb5073");
-  EXPECT_EQ(boss_dungeon_hash(), "f6cb87edc1bb5073");
+  EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
+  EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
 }
 
 // With the returning player's own seven heroes the first play's auto fill
@@ -183,7 +183,7 @@ TEST_F(battle_tutorials, a_second_boss_dungeon_with_the_seven_heroes_traces_as_t
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
   ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));
-  EXPECT_EQ(boss_dungeon_hash(), "f6cb87edc1bb5073");
+  EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
 }
 
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_not_finished) {
@@ -191,7 +191,7 @@ TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutor
                                  tutorial_enum::DEFENSE_MODE, tutorial_enum::OFFENSE_MODE,
                                  tutorial_enum::TACTICS_ALL_MOVE, tutorial_enum::TACTICS_ALL_ATTACK},
                                 {{SEVEN_HEROES, TWO_HEROES}}));
-  EXPECT_EQ(boss_dungeon_hash(), "f6cb87edc1bb5073");
+  EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_lob
   EXPECT_EQ(cards.inventory_count(), 120);
   ASSERT_EQ(cards.index_list(), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_FLOAT_EQ(cards.get_item(0)->ability()->ratio(), 0.15f);
-  EXPECT_EQ(cards.get_item(1)->ability()->index(), 995);
+  EXPECT_EQ(cards.get_item(1)->ability()->index(), 0);  // the slow of Weak Spot
   EXPECT_FLOAT_EQ(cards.get_item(2)->stat_summoner()->hp_ratio(), 0.6f);
   const std::vector<std::string> sent = names();
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "card_update_req"), 0);

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +51,7 @@
 #include "battle/stage_battle/result_clear.h"
 #include "battle/stage_battle/scene_game.h"
 #include "item_screens/card/card_faces.h"
+#include "items/card_mgr.h"
 #include "item_screens/card/ingame_item.h"
 #include "item_screens/card/ingame_list.h"
 #include "battle/controls/joker_list.h"
@@ -266,15 +269,25 @@ TEST_F(stage_battle, both_sides_are_whole_when_the_battle_starts) {
 // The battle HUD's hand shows the party scene's current deck when the
 // battle state begins: faces for held cards with a battle card, backs at
 // half opacity elsewhere, a whole-second countdown while a card cools down.
-TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
+// With automatic skill use (the fixture's setting) both normal cards play
+// when ready and then count down again.
+TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins_and_its_cards_play) {
   std::vector<std::string> seen;
   int with_face = 0, backs = 0, battle_frames = 0;
+  std::set<int32_t> played_cards, counting_again;
+  const auto heard = ns_card::card_mgr::instance().event_skill_use.connect(
+      [&played_cards](int32_t in_inventory_index) { played_cards.insert(in_inventory_index); });
   const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-    if (!game_info_mgr::instance().is_game_ing() || ++battle_frames != 10) return;
+    if (!game_info_mgr::instance().is_game_ing()) return;
     ns_card_ui::ingame::ingame_list* hand = card_hand();
+    ++battle_frames;
     for (int32_t slot = 0; hand && slot < 5; ++slot) {
       ns_card_ui::ingame::ingame_item* item = hand->get_item(slot);
       if (!item) continue;
+      if (item->card_info() && played_cards.contains(item->inventory_index()) &&
+          item->cooltime_obj()->active_self() && item->txt_cooltime()->get_text() != "1")
+        counting_again.insert(item->inventory_index());  // past the one-second wait after a use
+      if (battle_frames != 10) continue;
       seen.push_back(item->txt_cooltime()->get_text());
       if (item->card_info()) {
         ++with_face;
@@ -293,8 +306,67 @@ TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
   app_.remove_tick_hook(hook);
   ASSERT_TRUE(played);
   ASSERT_EQ(seen.size(), 5u) << "the hand stands in the HUD";
-  EXPECT_GE(with_face, 1) << "the fixture's deck of GAME holds a card";
+  EXPECT_EQ(with_face, 3) << "the fixture's deck of GAME holds Battle Cry, Weak Spot and a monster card";
   EXPECT_EQ(with_face + backs, 5);
+  EXPECT_TRUE(game_info_mgr::instance().is_skill_control_auto());
+  EXPECT_EQ(played_cards, (std::set<int32_t>{0, 1})) << "Battle Cry and Weak Spot used their skills";
+  EXPECT_EQ(counting_again, (std::set<int32_t>{0, 1})) << "each counts down again after its use";
+}
+
+// Whether the frame drew a part of the object named so (a buff icon's patch).
+bool drew_part_of(const engine::window::frame_record& in_frame, std::string_view in_name) {
+  return std::any_of(in_frame.items.begin(), in_frame.items.end(), [&](const engine::window::drawn& in_item) {
+    for (const engine::game_object* at = in_item.object; at; at = at->parent())
+      if (at->name() == in_name) return true;
+    return false;
+  });
+}
+
+// The deck's normal cards played by hand: with automatic skill use off a
+// ready card takes a tap, the hand then draws its countdown, and what the
+// card does shows: Weak Spot's slowed enemy draws "-30%" (the held card's
+// ratio 0.3), Battle Cry's allies draw the attack-speed icon.
+TEST_F(stage_battle, ready_cards_tapped_in_the_hand_play_and_the_frame_shows_their_countdown_and_effect) {
+  using item_state = ns_card_ui::ingame::ingame_item::state;
+  game_info_mgr& settings = game_info_mgr::instance();
+  const auto hand_item = [](int32_t in_inventory_index) -> ns_card_ui::ingame::ingame_item* {
+    ns_card_ui::ingame::ingame_list* hand = card_hand();
+    for (int32_t slot = 0; hand && slot < 5; ++slot)
+      if (auto* item = hand->get_item(slot); item && item->card_info() && item->inventory_index() == in_inventory_index)
+        return item;
+    return nullptr;
+  };
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
+  ASSERT_TRUE(run_until([&] { return settings.is_game_ing() && !settings.is_pause() && hand_item(1); }, MAX_FRAMES, 1));
+  if (settings.is_skill_control_auto()) {
+    ASSERT_TRUE(tap_until("skill_control", [&] { return !settings.is_skill_control_auto(); }, 120));
+  }
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const struct {
+    int32_t inventory_index;
+    const char* name;
+    std::function<bool(const engine::window::frame_record&)> shows_effect;
+  } cards[] = {
+      {1, "Weak Spot", [](const auto& in_frame) { return !in_frame.texts_with("-30%").empty(); }},
+      {0, "Battle Cry", [](const auto& in_frame) { return drew_part_of(in_frame, "buff_ATK_SPEED_ADD"); }},
+  };
+  for (const auto& c : cards) {
+    SCOPED_TRACE(c.name);
+    ns_card_ui::ingame::ingame_item* card = hand_item(c.inventory_index);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(run_until([&] { return card->current_state() == item_state::SKILL_READY; }, MAX_FRAMES, 1));
+    EXPECT_TRUE(painter.paint(app_).of(card->txt_cooltime()).empty()) << "a ready card shows no countdown";
+    ASSERT_TRUE(tap_until(*card->owner()->find_child("btn"),
+                          [&] { return card->current_state() == item_state::NORMAL; }, 120));
+    settle(30);
+    const engine::window::frame_record& after = painter.paint(app_);
+    const auto countdown = after.of(card->txt_cooltime());
+    ASSERT_FALSE(countdown.empty()) << "the played card counts down";
+    EXPECT_GT(std::stoi(countdown.front()->content), 0);
+    EXPECT_TRUE(c.shows_effect(after));
+  }
+  settings.set_is_skill_control_auto(true);
 }
 
 // A stage not yet open stops the play on the map at once.

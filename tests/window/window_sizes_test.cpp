@@ -40,7 +40,7 @@ using step = client::stage_play::step;
 
 constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 5;
-constexpr const char* STAGE_HASH = "2ae466991ebd697e";
+constexpr const char* STAGE_HASH = "7aa8740c27ec29d8";
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 
 struct window_size {

@@ -65,7 +65,8 @@ ingame_item* build_item(engine::game_object& io_hand, int in_slot) {
   auto* shade = cooltime->add_component<engine::image>();
   shade->set_color({0.0f, 0.0f, 0.0f, 0.55f});
   shade->set_raycast_target(false);
-  engine::game_object* number = child(*cooltime, "txt_cooltime", CARD_SIZE);
+  // The number sits in the card's lower part, clear of the level on the face's top.
+  engine::game_object* number = child(*cooltime, "txt_cooltime", {CARD_SIZE.x, CARD_SIZE.y * 0.6f});
   auto* txt = number->add_component<engine::text>();
   txt->set_font_size(36);
   txt->set_alignment(engine::text_anchor::middle_center);

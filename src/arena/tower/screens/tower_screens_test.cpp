@@ -102,9 +102,9 @@ TEST_F(tower_screens, a_floor_s_enemies_come_bosses_first_each_group_in_floor_or
                                             M::MIGUEL3, M::MIGUEL3_S}));
   auto floor90 = list::make_enemy_list(90);
   ASSERT_TRUE(floor90);
-  ASSERT_EQ(floor90->back().monster_index(), M::ASMO);
-  // The block boss, last in the floor's list, comes first; the rest keep their order.
-  list::sort_bosses_first(*floor90, [](int32_t in_index) { return in_index == M::ASMO; });
+  // The block boss, last in the floor's list, comes first (its row is a
+  // boss); the rest keep their order.
+  ASSERT_EQ(floor90->front().monster_index(), M::ASMO);
   std::vector<int32_t> sorted;
   for (const auto& each : *floor90) sorted.push_back(each.monster_index());
   EXPECT_EQ(sorted, (std::vector<int32_t>{M::ASMO, M::SOUL_LIGHT3, M::SKELETON_MAGICIAN, M::SKELETON_MACE,
