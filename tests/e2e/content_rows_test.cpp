@@ -3,7 +3,7 @@
 // every block boss is a boss; every skill and ability a unit or card row
 // names has its row, a skill its active or passive part; and every card's
 // abilities are kept by the card tables with a text that names nothing the
-// card lacks.
+// card lacks; and every reward a table names has the row its type reads.
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
@@ -30,7 +30,15 @@
 #include "engine/text_resource.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
+#include "goods/collection.h"
+#include "goods/upgrade_ingredient_mgr.h"
+#include "goods/util_take.h"
+#include "items/card_ingredient_mgr.h"
 #include "items/card_local_data.h"
+#include "items/equipment_enum.h"
+#include "items/equipment_ingredient_mgr.h"
+#include "items/soul_stone_mgr.h"
+#include "named_rewards.h"
 #include "scene_registration.h"
 #include "support/build_paths.h"
 #include "units/monster_enum.h"
@@ -132,11 +140,7 @@ TEST_F(content_rows, every_block_boss_is_a_boss_row) {
 
 // The named index of each column of each unit table's rows, skipping -1.
 std::map<int32_t, std::set<std::string>> named_in(const std::string& in_table, const std::vector<std::string>& in_columns) {
-  std::ifstream file(std::string(build_paths::content_source_dir()) + "/data/" + in_table + ".json");
-  std::stringstream text;
-  text << file.rdbuf();
-  rapidjson::Document doc;
-  doc.Parse(text.str().c_str());
+  const rapidjson::Document doc = e2e_support::content_json("data/" + in_table + ".json");
   std::map<int32_t, std::set<std::string>> out;
   const rapidjson::Value* rows = doc.IsObject() ? engine::json_read::read_array(doc, "infos") : nullptr;
   if (rows == nullptr) return out;
@@ -214,6 +218,62 @@ TEST_F(content_rows, every_card_ability_is_kept_and_its_text_names_only_what_the
       EXPECT_EQ(text.find("''"), std::string::npos) << "card " << expected.card << ": " << text;
     }
   }
+}
+
+// The row indexes ("i") of a packaged table.
+std::set<int32_t> row_indexes(const std::string& in_table) {
+  const rapidjson::Document doc = e2e_support::content_json("data/" + in_table + ".json");
+  std::set<int32_t> out;
+  if (const rapidjson::Value* rows = doc.IsObject() ? engine::json_read::read_array(doc, "infos") : nullptr)
+    for (const rapidjson::Value& row : rows->GetArray())
+      if (row.IsObject()) out.insert(engine::json_read::read_int(row, "i", -1));
+  return out;
+}
+
+std::set<int32_t> keys_below(int32_t in_end) {
+  std::set<int32_t> out;
+  for (int32_t i = 0; i < in_end; ++i) out.insert(i);
+  return out;
+}
+
+// A reward whose index has no row takes nothing, or shows an empty slot.
+TEST(content_reward_rows, every_reward_a_table_names_has_the_row_its_type_reads) {
+  using r = ns_reward::reward_enum;
+  // Each type whose index names a row: the table's rows or the kind's keys.
+  const std::map<int32_t, std::set<int32_t>> rows_of{
+      {r::GOODS, keys_below(ns_goods::goods_enum::END)},
+      {r::HERO, row_indexes("hero")},
+      {r::EQUIPMENT, row_indexes("equipment")},
+      {r::EQUIPMENT_HIDDEN, row_indexes("equipment_hidden")},
+      {r::SOLDIER, row_indexes("soldier")},
+      {r::CARD, row_indexes("card")},
+      {r::REWARD_BOX, row_indexes("reward_box")},
+      {r::REWARD_BOX_KEY, row_indexes("reward_box_key")},
+      {r::BOSS_INGREDIENT, row_indexes("boss_ingredient")},
+      {r::EQUIPMENT_INGREDIENT, keys_below(ns_equipment_ingredient::equipment_ingredient_enum::END)},
+      {r::CARD_INGREDIENT, keys_below(ns_card_ingredient::card_ingredient_enum::END)},
+      {r::UPGRADE_INGREDIENT, keys_below(ns_upgrade_ingredient::upgrade_ingredient_enum::END)},
+      {r::TROPHY, row_indexes("trophy")},
+      {r::TROPHY_RANDOM, row_indexes("trophy_reward_list")},
+      {r::EQUIPMENT_HIDDEN_RANDOM, keys_below(static_cast<int32_t>(ns_equipment::equipment_enum::type::END))},
+      {r::COLLECTION, keys_below(ns_collection::collection_enum::END)},
+      {r::OBJ_MAKE, row_indexes("obj_make")},
+      {r::SOUL_STONE, keys_below(ns_soul_stone::soul_stone_enum::END)},
+  };
+  const e2e_support::named_reward_map named = e2e_support::named_rewards();
+  ASSERT_GT(named.size(), 10u);
+  std::string faults;
+  for (const auto& [reward, users] : named) {
+    const auto& [type, index] = reward;
+    const auto rows = rows_of.find(type);
+    const char* fault = !ns_reward::util_take::is_reward_kind(type)          ? "no such reward type"
+                        : rows != rows_of.end() && !rows->second.count(index) ? "no row"
+                                                                              : nullptr;
+    if (fault)
+      faults += "\n  type " + std::to_string(type) + " index " + std::to_string(index) + " (" + fault + ") named by " +
+                *users.begin();
+  }
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // trophies, equipment, boss ingredients) and each gacha box finds its sprite
 // through the lookup the screens use, and so does every pack picture the
 // shop's template names. A name its atlas lacks draws nothing at all where
-// a screen puts that picture. And each reward reads as its item.
+// a screen puts that picture. And each reward reads as its item, and each reward a
+// table names shows its own picture.
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
@@ -30,6 +31,7 @@
 #include "items/equipment_ingredient_mgr.h"
 #include "items/equipment_mgr.h"
 #include "items/soul_stone_mgr.h"
+#include "named_rewards.h"
 #include "services/trophy_mgr.h"
 #include "shop/gacha_box/gacha_box_mgr.h"
 #include "shop/popup/shop_lists.h"
@@ -160,6 +162,26 @@ TEST_F(content_sprites, every_reward_type_and_material_kind_has_its_own_name_and
   // The upgrade stones, as the box summary and the rewards write them.
   EXPECT_EQ(names.str_reward(r::UPGRADE_INGREDIENT, ns_upgrade_ingredient::upgrade_ingredient_enum::A, 3, false, true),
             "Upgrade stone A x3");
+}
+
+// A reward whose picture is missing shows the common reward sprite, or an
+// empty slot, in the box, the stage and the mission lists. Cards show their
+// face and the template kinds draw their own picture, so neither needs a sprite.
+TEST_F(content_sprites, every_reward_a_table_names_has_its_own_picture) {
+  using r = ns_reward::reward_enum;
+  ASSERT_TRUE(reached_scene("lobby"));
+  const ns_reward::util_pic pictures;
+  const engine::sprite_ptr common = ns_ui::common_sprite(ns_reward::util_pic::COMMON_SPRITE);
+  std::string faults;
+  for (const auto& [reward, users] : e2e_support::named_rewards()) {
+    const auto& [type, index] = reward;
+    if (type == r::CARD || std::string(ns_reward::util_pic::template_name(type)) != "pic_normal") continue;
+    const engine::sprite_ptr pic = pictures.get_pic(type, index);
+    if (!pic || pic == common)
+      faults += "\n  type " + std::to_string(type) + " index " + std::to_string(index) + " named by " + *users.begin() +
+                (pic ? ": the common reward sprite" : ": no picture");
+  }
+  EXPECT_TRUE(faults.empty()) << faults;
 }
 
 }  // namespace
