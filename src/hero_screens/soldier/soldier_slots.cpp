@@ -500,13 +500,8 @@ void build_slot(engine::game_object& in_root) {
                        BUTTON_SIZE);
   engine::game_object* replace = ns_popup::build_button(in_root, "btn_unequip");
   ns_ui::pin_in_parent(*replace, TOP_RIGHT, {-PAD, -(upper + BUTTON_SIZE.y + PAD)}, BUTTON_SIZE);
-  auto* replace_btn = replace->add_component<btn_common>();
-  replace_btn->set_txt(replace->find_child("txt")->get_component<engine::text>());
   // The template binds the button to the widget's click, which raises its event.
-  engine::ref<btn_common> bound(replace_btn);
-  replace->get_component<engine::button>()->add_on_click([bound] {
-    if (btn_common* widget = bound.get()) widget->onClick();
-  });
+  btn_common::add_bound(*replace)->set_txt(replace->find_child("txt")->get_component<engine::text>());
   engine::game_object* chooser_obj =
       ns_ui::add_pinned(in_root, "select_pos", TOP_RIGHT, {-PAD, -COLUMN_TOP}, {RIGHT_WIDTH, ARROW_SIZE.y});
   auto* chooser = chooser_obj->add_component<select_pos>();

@@ -130,12 +130,8 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
 void build_click(engine::game_object& io_view) {
   engine::game_object* click = child(io_view, "btn_click");
   ns_ui::stretch_over_parent(*click);
-  engine::button* button = ns_ui::make_clear_tap(*click);
-  auto* common = click->add_component<btn_common>();
-  const engine::ref<btn_common> self(common);
-  button->add_on_click([self] {
-    if (self) self->onClick();
-  });
+  ns_ui::make_clear_tap(*click);
+  btn_common::add_bound(*click);
 }
 
 // A card type's icon: that type's picture of the common atlas.
