@@ -44,6 +44,7 @@ const std::vector<db_request>& hero_db_requests();
 const std::vector<db_request>& soldier_db_requests();
 const std::vector<db_request>& mission_db_requests();
 const std::vector<db_request>& party_db_requests();
+const std::vector<db_request>& card_db_requests();
 
 // Seconds from now to the next UTC midnight, when the days turn.
 int64_t seconds_to_next_utc_day();
