@@ -18,17 +18,6 @@ constexpr int64_t DECK_SLOTS = 5;
 
 std::string text_of(int64_t in_value) { return std::to_string(in_value); }
 
-// The sets each battle scene keeps decks in; 0: the scene has no decks
-// (the guild monster battle plays the guild battle's).
-int64_t deck_sets_of(int64_t in_scene) {
-  switch (in_scene) {
-    case 7: return 2;  // the arena
-    case 8: return 1;  // the guild battle
-    case 2: case 4: case 6: case 16: case 20: case 21: case 22: case 23: case 24: case 25: case 26: return 5;
-    default: return 0;
-  }
-}
-
 struct held_card {
   bool held = false;
   bool locked = false;
@@ -307,53 +296,6 @@ deck_key read_deck(form_reader& in_form) {
   return out;
 }
 
-// One slot change of a "slot|inventory,..." list; -1 empties the slot.
-struct slot_change {
-  int64_t slot, inventory;
-};
-
-std::vector<slot_change> read_slot_changes(request_context& in_context, std::string_view in_field) {
-  const std::string list = in_context.form.text(in_field);
-  std::vector<slot_change> out;
-  for (const std::string& entry : split_text(list, ',')) {
-    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), 2);
-    if (!parts || (*parts)[1] < -1 || (*parts)[1] > MAX_INVENTORY) {
-      refuse_malformed(in_context, in_field, list);
-      return {};
-    }
-    if ((*parts)[0] < 0 || (*parts)[0] >= DECK_SLOTS) {
-      in_context.form.refuse("deck slot " + text_of((*parts)[0]) + " out of range");
-      return {};
-    }
-    if ((*parts)[1] >= 0) require_card(in_context, (*parts)[1], false);
-    out.push_back({(*parts)[0], (*parts)[1]});
-  }
-  return out;
-}
-
-// A card stands in one slot of a deck: placed, it leaves its other slot
-// (an exchange names both slots).
-void place_card(player_db& in_db, const deck_key& in_deck, const slot_change& in_change) {
-  sqlite_db& db = in_db.db();
-  db.prepare("DELETE FROM card_deck WHERE scene = ? AND card_set = ? AND (slot = ? OR inven = ?)")
-      .bind(in_deck.scene, in_deck.set, in_change.slot, in_change.inventory)
-      .run();
-  if (in_change.inventory >= 0)
-    in_db.put(lists::DECKS,
-              {text_of(in_deck.scene), text_of(in_deck.set), text_of(in_change.slot), text_of(in_change.inventory)});
-}
-
-// A deck never holds two copies of one catalogue card.
-void require_distinct_cards(request_context& in_context, const deck_key& in_deck) {
-  sqlite_statement& select = in_context.db.db().prepare(
-      "SELECT card.idx FROM card_deck JOIN card ON card.inven = card_deck.inven "
-      "WHERE scene = ? AND card_set = ? GROUP BY card.idx HAVING count(*) > 1");
-  select.bind(in_deck.scene, in_deck.set);
-  if (select.step())
-    in_context.form.refuse("deck " + text_of(in_deck.scene) + "/" + text_of(in_deck.set) + " holds card " +
-                           text_of(select.int_at(0)) + " twice");
-}
-
 // The changes of one deck ("card_equip_set2_req" "equip_list", the
 // automatic filling's "slot_list").
 std::string deck_set(request_context& in_context) {
@@ -361,10 +303,11 @@ std::string deck_set(request_context& in_context) {
   const deck_key deck = read_deck(form);
   const bool placement = in_context.name == "card_equip_set2_req";
   if (placement) form.number("is_guild", 0, 1);
-  const std::vector<slot_change> changes = read_slot_changes(in_context, placement ? "equip_list" : "slot_list");
+  const std::string field = placement ? "equip_list" : "slot_list";
+  const std::vector<deck_slot> changes = read_deck_slots(in_context, field, form.text(field));
   if (!form.ok()) return {};
-  for (const slot_change& change : changes) place_card(in_context.db, deck, change);
-  require_distinct_cards(in_context, deck);
+  for (const deck_slot& change : changes) place_in_deck(in_context.db, deck.scene, deck.set, change);
+  require_distinct_cards(in_context, deck.scene, deck.set);
   return "0|1";
 }
 
@@ -384,6 +327,53 @@ std::string deck_unequip_all(request_context& in_context) {
 }
 
 }  // namespace
+
+int64_t deck_sets_of(int64_t in_scene) {
+  switch (in_scene) {
+    case 7: return 2;  // the arena
+    case 8: return 1;  // the guild battle
+    case 2: case 4: case 6: case 16: case 20: case 21: case 22: case 23: case 24: case 25: case 26: return 5;
+    default: return 0;
+  }
+}
+
+std::vector<deck_slot> read_deck_slots(request_context& in_context, std::string_view in_field,
+                                       const std::string& in_text) {
+  std::vector<deck_slot> out;
+  for (const std::string& entry : split_text(in_text, ',')) {
+    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), 2);
+    if (!parts || (*parts)[1] < -1 || (*parts)[1] > MAX_INVENTORY) {
+      refuse_malformed(in_context, in_field, in_text);
+      return {};
+    }
+    if ((*parts)[0] < 0 || (*parts)[0] >= DECK_SLOTS) {
+      in_context.form.refuse("deck slot " + text_of((*parts)[0]) + " out of range");
+      return {};
+    }
+    if ((*parts)[1] >= 0) require_card(in_context, (*parts)[1], false);
+    out.push_back({(*parts)[0], (*parts)[1]});
+  }
+  return out;
+}
+
+void place_in_deck(player_db& in_db, int64_t in_scene, int64_t in_set, const deck_slot& in_slot) {
+  in_db.db()
+      .prepare("DELETE FROM card_deck WHERE scene = ? AND card_set = ? AND (slot = ? OR inven = ?)")
+      .bind(in_scene, in_set, in_slot.slot, in_slot.inventory)
+      .run();
+  if (in_slot.inventory >= 0)
+    in_db.put(lists::DECKS, {text_of(in_scene), text_of(in_set), text_of(in_slot.slot), text_of(in_slot.inventory)});
+}
+
+void require_distinct_cards(request_context& in_context, int64_t in_scene, int64_t in_set) {
+  sqlite_statement& select = in_context.db.db().prepare(
+      "SELECT card.idx FROM card_deck JOIN card ON card.inven = card_deck.inven "
+      "WHERE scene = ? AND card_set = ? GROUP BY card.idx HAVING count(*) > 1");
+  select.bind(in_scene, in_set);
+  if (select.step())
+    in_context.form.refuse("deck " + text_of(in_scene) + "/" + text_of(in_set) + " holds card " +
+                           text_of(select.int_at(0)) + " twice");
+}
 
 const std::vector<db_request>& card_db_requests() {
   static const std::vector<db_request> table = {

@@ -182,6 +182,33 @@ TEST_F(player_db_http, parties_keep_their_placements_and_current_sets) {
 }
 
 // A player joins one guild team once, at grade 0, with its join reward.
+// A set loaded into another scene's set: the party and jokers placed anew,
+// the scene's wear and soldier slots made of what was sent (another scene's
+// kept), and the deck when one was read; the answer is the rebuilt rows.
+TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
+  stop();
+  start(false);
+  ASSERT_EQ(post("equipment_equip_set_req", {{"dungeon", "16"}, {"hero", "7"}, {"type", "0"}, {"inven", "5"}}), "0|1");
+  ASSERT_EQ(post("equipment_equip_set_req", {{"dungeon", "2"}, {"hero", "0"}, {"type", "1"}, {"inven", "3"}}), "0|1");
+  const form from_the_stages = {{"scene", "16"},         {"set", "0"},
+                                {"scene_from", "2"},     {"is_card_load", "1"},
+                                {"party_list", "4|31,1|3"}, {"joker_list", "0|0"},
+                                {"equipment_list", "31|0|2"}, {"soldier_list", "3|0|1|6"},
+                                {"card_list", "0|0,4|2"}};
+  EXPECT_EQ(post("party_load3_req", from_the_stages),
+            "0|1|16|0|16|0|4|31|16|0|1|3|end|16|0|0|0|end|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "16"}}), "0|1|16|16|0|4|31|16|0|1|3|end|16|0|0|0|end|end");
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|31|0|2") << "hero 7's item taken off in the slime dungeon only";
+  EXPECT_EQ(basic_list(SOLDIER_SLOTS), "2|0|0|0|2|2|1|0|1|6|16|3|0|1|6");
+  EXPECT_EQ(basic_list(DECKS), "2|0|0|0|2|0|1|1|2|0|4|2|16|0|0|0|16|0|4|2");
+  // Loaded again without a deck: the set and the scene's wear and slots made anew, the deck kept.
+  EXPECT_EQ(post("party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"},
+                                     {"party_list", "0|7"}}),
+            "0|1|16|0|16|0|0|7|end|end|end|end|16|0|0|0|16|0|4|2|end|end");
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3");
+  EXPECT_EQ(violations_text(), "");
+}
+
 TEST_F(player_db_http, a_guild_team_is_joined_once) {
   const form join = {{"guild", "1"}, {"reward_type", "0"}, {"reward_index", "3"}, {"reward_value", "30"}, {"db_idx", "1"}};
   EXPECT_EQ(basic_list(GUILD_TEAM), "-1|-1");
@@ -516,6 +543,24 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "card 9 not held"},
       {"card_equip_set_set_req", {{"dungeon", "7"}, {"set", "2"}}, "field \"set\" out of range: 2"},
       {"card_equip_set_auto_req", {{"dungeon", "9"}, {"set", "0"}, {"slot_list", "0|0"}}, "scene 9 has no decks"},
+      {"party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}},
+       "missing field \"party_list\""},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"equipment_list", "31|0|12"}},
+       "equipment 12 not held"},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"soldier_list", "31|0|0|2,3|1|0|2"}},
+       "soldier 0 listed twice"},
+      {"party_load3_req",
+       {{"scene", "9"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"party_list", "0|31"},
+        {"card_list", "0|0"}},
+       "scene 9 has no deck set 0"},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"party_list", "0|31"},
+        {"card_list", "5|0"}},
+       "deck slot 5 out of range"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
