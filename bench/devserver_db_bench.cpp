@@ -1,5 +1,5 @@
 // The devserver's answers from its player database against the same answers
-// from the fixture files: the equipment, goods and hero gets and the
+// from the fixture files: the equipment, goods, hero and card gets and the
 // basic-info download, in-process and over loopback HTTP.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -29,6 +29,7 @@ void bm_db_get_in_process(benchmark::State& state, const char* in_name) {
 BENCHMARK_CAPTURE(bm_db_get_in_process, equipment_get4, "equipment_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, goods_get2, "goods_get2_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, hero_get4, "hero_get4_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, card_get4, "card_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
 
 // What the fixture path does for the same answer: the file read and filled.
@@ -65,6 +66,8 @@ BENCHMARK_CAPTURE(bm_http_answer, equipment_get4_fixture, "equipment_get4_req", 
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, hero_get4_db, "hero_get4_req", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, hero_get4_fixture, "hero_get4_req", false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, card_get4_db, "card_get4_req", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, card_get4_fixture, "card_get4_req", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_db, "basic_info_get15_req", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_fixture, "basic_info_get15_req", false)
     ->Unit(benchmark::kMicrosecond);

@@ -20,7 +20,7 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 24> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 30> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {1, &lists::STORIES},
     {2, &lists::STORY_NOTES},
@@ -34,6 +34,12 @@ inline constexpr std::array<basic_info_list, 24> BASIC_INFO_OWNED = {{
     {11, &lists::SOLDIER_INVENTORY},
     {12, &lists::SOLDIERS},
     {13, &lists::SOLDIER_SLOTS},
+    {14, &lists::CARD_INVENTORY},
+    {15, &lists::CARDS},
+    {16, &lists::CARD_ABILITIES},
+    {17, &lists::CARD_SUMMONERS},
+    {18, &lists::DECKS},
+    {19, &lists::DECK_SETS},
     {20, &lists::EQUIPMENT_SLOTS},
     {21, &lists::EQUIPMENT},
     {22, &lists::EQUIPMENT_STATS},

@@ -5,7 +5,6 @@ namespace devserver {
 namespace {
 
 constexpr int64_t MAX_INVENTORY = 100'000;
-constexpr int64_t LAST_EQUIPMENT_TYPE = 3;  // weapon, shield, ring, necklace
 
 struct held_item {
   bool held = false;

@@ -30,6 +30,13 @@ std::optional<int64_t> parse_number(std::string_view in_text) {
   return value;
 }
 
+bool is_decimal(std::string_view in_text) {
+  double value = 0;
+  const char* end = in_text.data() + in_text.size();
+  auto [at, error] = std::from_chars(in_text.data(), end, value);
+  return !in_text.empty() && error == std::errc() && at == end;
+}
+
 std::string form_reader::text(std::string_view in_name) {
   std::optional<std::string> value = field_value(fields_, in_name);
   if (!value || value->empty()) refuse("missing field \"" + std::string(in_name) + "\"");

@@ -20,6 +20,8 @@ std::vector<std::string> split_text(std::string_view in_text, char in_mark);
 
 // A whole decimal number (optional sign, digits only); nothing otherwise.
 std::optional<int64_t> parse_number(std::string_view in_text);
+// A whole decimal real number as the client writes one ("0.15", "-1", "3").
+bool is_decimal(std::string_view in_text);
 
 class form_reader {
  public:

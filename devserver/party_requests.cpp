@@ -1,6 +1,10 @@
 // The party requests of the player database: the heroes placed in the
 // party and joker slots of each scene's sets, the current set of a scene,
-// and the removal of heroes with what they wear.
+// the removal of heroes with what they wear, and one set loaded into another.
+#include <algorithm>
+#include <set>
+
+#include "devserver/answer_lists.h"
 #include "devserver/player_requests.h"
 
 namespace devserver {
@@ -110,6 +114,93 @@ std::string party_unequip(request_context& in_context) {
   return "0|1";
 }
 
+// The numbers of every "a|b|...," row of a list that may be left out, none
+// negative; a row of another width is refused (through the form).
+std::vector<std::vector<int64_t>> list_rows(request_context& in_context, std::string_view in_field, size_t in_width) {
+  const std::string list = in_context.form.optional_text(in_field);
+  std::vector<std::vector<int64_t>> out;
+  for (const std::string& entry : split_text(list, ',')) {
+    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), in_width);
+    if (!parts || std::any_of(parts->begin(), parts->end(), [](int64_t in_value) { return in_value < 0; })) {
+      in_context.form.refuse("field \"" + std::string(in_field) + "\" malformed: " + list);
+      return {};
+    }
+    out.push_back(*parts);
+  }
+  return out;
+}
+
+// Refuses a row the player does not hold (`in_what` names it), or one listed twice.
+void require_held_once(request_context& in_context, std::string_view in_table, std::string_view in_what,
+                       int64_t in_inventory, std::set<int64_t>& io_seen) {
+  if (!in_context.form.ok()) return;
+  if (!in_context.db.value_of(in_table, "inven", "inven", in_inventory))
+    in_context.form.refuse(std::string(in_what) + " " + text_of(in_inventory) + " not held");
+  else if (!io_seen.insert(in_inventory).second)
+    in_context.form.refuse(std::string(in_what) + " " + text_of(in_inventory) + " listed twice");
+}
+
+// The tactics rows of the fixture's answer, the last of its six lists:
+// tactics are not kept.
+std::string fixture_tactics(request_context& in_context) {
+  const answer_lists fixture = split_answer(in_context.fixture(), 4);
+  std::string out;
+  if (fixture.lists.size() == 6)
+    for (const std::string& field : fixture.lists.back()) out += field + "|";
+  return out + "end";
+}
+
+// Another set copied into the scene's set: its party and jokers, what they
+// wear and the soldiers they lead (the scene's wear and soldier slots made
+// anew), and, when a deck was read, the deck. Answers the set's party and
+// joker rows, the scene's wear and soldier slot rows, the set's deck rows
+// and the tactics rows.
+std::string party_load(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t scene = form.number("scene", 0, MAX_INDEX);
+  const int64_t set = form.number("set", 0, MAX_SET);
+  form.number("scene_from", 0, MAX_INDEX);
+  const int64_t card_load = form.number("is_card_load", 0, 1);
+  if (form.ok() && form.optional_text("party_list").empty() && form.optional_text("joker_list").empty())
+    form.refuse("missing field \"party_list\"");
+  if (form.ok() && card_load && deck_sets_of(scene) <= set)
+    form.refuse("scene " + text_of(scene) + " has no deck set " + text_of(set));
+  const std::vector<slot_change> party = read_changes(in_context, "party_list");
+  const std::vector<slot_change> jokers = read_changes(in_context, "joker_list");
+  const std::vector<std::vector<int64_t>> wear = list_rows(in_context, "equipment_list", 3);
+  const std::vector<std::vector<int64_t>> soldiers = list_rows(in_context, "soldier_list", 4);
+  const std::vector<deck_slot> deck = read_deck_slots(in_context, "card_list", form.optional_text("card_list"));
+  std::set<int64_t> items, held_soldiers;
+  for (const std::vector<int64_t>& row : wear) {
+    if (form.ok() && (row[1] < 0 || row[1] > LAST_EQUIPMENT_TYPE))
+      form.refuse("field \"equipment_list\" malformed: " + form.optional_text("equipment_list"));
+    require_held_once(in_context, "equipment", "equipment", row[2], items);
+  }
+  for (const std::vector<int64_t>& row : soldiers) require_held_once(in_context, "soldier", "soldier", row[2], held_soldiers);
+  if (!form.ok()) return {};
+  player_db& db = in_context.db;
+  for (const char* table : {"party", "joker"})
+    db.db().prepare("DELETE FROM " + std::string(table) + " WHERE scene = ? AND party_set = ?").bind(scene, set).run();
+  apply_changes(db, lists::PARTY, scene, set, party);
+  apply_changes(db, lists::JOKERS, scene, set, jokers);
+  db.db().prepare("DELETE FROM equipment_wear WHERE scene = ?").bind(scene).run();
+  for (const std::vector<int64_t>& row : wear)
+    db.put(lists::WEAR, {text_of(scene), text_of(row[0]), text_of(row[1]), text_of(row[2])});
+  db.db().prepare("DELETE FROM soldier_slot WHERE scene = ?").bind(scene).run();
+  for (const std::vector<int64_t>& row : soldiers)
+    db.put(lists::SOLDIER_SLOTS, {text_of(scene), text_of(row[0]), text_of(row[1]), text_of(row[2]), text_of(row[3])});
+  if (card_load) {
+    db.db().prepare("DELETE FROM card_deck WHERE scene = ? AND card_set = ?").bind(scene, set).run();
+    for (const deck_slot& slot : deck) place_in_deck(db, scene, set, slot);
+    require_distinct_cards(in_context, scene, set);
+  }
+  const char* of_set = "scene = ? AND party_set = ?";
+  return "0|1|" + text_of(scene) + "|" + text_of(set) + "|" + db.rows(lists::PARTY, of_set, scene, set) + "|" +
+         db.rows(lists::JOKERS, of_set, scene, set) + "|" + db.rows(lists::WEAR, "scene = ?", scene) + "|" +
+         db.rows(lists::SOLDIER_SLOTS, "scene = ?", scene) + "|" +
+         db.rows(lists::DECKS, "scene = ? AND card_set = ?", scene, set) + "|" + fixture_tactics(in_context);
+}
+
 }  // namespace
 
 const std::vector<db_request>& party_db_requests() {
@@ -119,6 +210,7 @@ const std::vector<db_request>& party_db_requests() {
       {"party_get3_req", &party_get, false},
       {"party_set_set_req", &party_set_set, true},
       {"party_unequip_req", &party_unequip, true},
+      {"party_load3_req", &party_load, true},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 #include "devserver/player_db.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "devserver/answer_lists.h"
@@ -9,7 +10,8 @@
 namespace devserver {
 namespace {
 
-// Sold, disassembled items take their stats, abilities and wear rows along.
+// Sold, disassembled items take their stats, abilities and wear rows along;
+// cards taken apart their values and deck rows.
 constexpr std::string_view SCHEMA = R"(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS goods(type INTEGER, idx INTEGER, value INTEGER NOT NULL, PRIMARY KEY(type, idx));
@@ -52,17 +54,29 @@ CREATE TABLE IF NOT EXISTS soldier(inven INTEGER PRIMARY KEY, kind INTEGER, exp 
   atk, atk_inc, def, def_inc, s_atk, s_atk_inc, s_def, s_def_inc, hp, hp_inc, transcendence INTEGER);
 CREATE TABLE IF NOT EXISTS soldier_slot(scene INTEGER, hero INTEGER, slot INTEGER, inven INTEGER, pos INTEGER,
   PRIMARY KEY(scene, hero, slot));
+CREATE TABLE IF NOT EXISTS card_inventory(count INTEGER);
+CREATE TABLE IF NOT EXISTS card(inven INTEGER PRIMARY KEY, idx INTEGER, level INTEGER, fails INTEGER, locked INTEGER,
+  is_new INTEGER);
+CREATE TABLE IF NOT EXISTS card_ability(inven INTEGER PRIMARY KEY REFERENCES card(inven) ON DELETE CASCADE,
+  list_idx INTEGER, ability INTEGER, ratio TEXT, probability TEXT, duration TEXT, cooltime TEXT);
+CREATE TABLE IF NOT EXISTS card_summoner(inven INTEGER PRIMARY KEY REFERENCES card(inven) ON DELETE CASCADE,
+  atk TEXT, def TEXT, s_atk TEXT, s_def TEXT, hp TEXT);
+CREATE TABLE IF NOT EXISTS card_deck(scene INTEGER, card_set INTEGER, slot INTEGER,
+  inven INTEGER REFERENCES card(inven) ON DELETE CASCADE, PRIMARY KEY(scene, card_set, slot));
+CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 )";
 
-constexpr std::array<const owned_list*, 27> ALL_LISTS = {
+constexpr std::array<const owned_list*, 33> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
     &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES,   &lists::SOLDIER_INVENTORY,
     &lists::SOLDIERS,        &lists::SOLDIER_SLOTS,   &lists::STORIES,             &lists::STORY_NOTES,
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
-    &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS};
+    &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
+    &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
+    &lists::DECK_SETS};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -99,11 +113,36 @@ int64_t utc_day() {
 
 player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
+  const std::vector<std::string_view> added = missing_tables();
   create_tables();
   if (meta("seeded").empty()) reseed();
+  else seed_added(added);
 }
 
 void player_db::create_tables() { db_.exec(SCHEMA); }
+
+std::vector<std::string_view> player_db::missing_tables() {
+  std::vector<std::string_view> out;
+  sqlite_statement& exists = db_.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  for (const owned_list* list : ALL_LISTS) {
+    exists.bind(list->table);
+    if (!exists.step()) out.push_back(list->table);
+    exists.reset();
+  }
+  return out;
+}
+
+void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
+  if (in_tables.empty()) return;
+  const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
+  if (basic.lists.size() != BASIC_INFO_LIST_COUNT) return;
+  sqlite_transaction transaction(db_);
+  for (const basic_info_list& owned : BASIC_INFO_OWNED)
+    if (std::find(in_tables.begin(), in_tables.end(), owned.list->table) != in_tables.end())
+      seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  transaction.commit();
+  note_write();
+}
 
 void player_db::reseed() {
   sqlite_transaction transaction(db_);

@@ -69,6 +69,17 @@ inline constexpr owned_list SOLDIERS{"soldier",
 inline constexpr owned_list SOLDIER_SLOTS{"soldier_slot", "scene, hero, slot, inven, pos", "scene, hero, slot", 5};
 // The player's own like or unlike of a review, by its author.
 inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_uid, type", "hero, review_uid", 3};
+// The card slots, the cards (inventory, catalogue index, level, failed
+// reinforcements, lock, new flag) with the ability or the summoner ratios
+// each rolled (reals kept as the client wrote them), and the decks: the card
+// in each slot of a scene's set, and each scene's current set.
+inline constexpr owned_list CARD_INVENTORY{"card_inventory", "count", "rowid", 1};
+inline constexpr owned_list CARDS{"card", "inven, idx, level, fails, locked, is_new", "inven", 6};
+inline constexpr owned_list CARD_ABILITIES{
+    "card_ability", "inven, list_idx, ability, ratio, probability, duration, cooltime", "inven", 7};
+inline constexpr owned_list CARD_SUMMONERS{"card_summoner", "inven, atk, def, s_atk, s_def, hp", "inven", 6};
+inline constexpr owned_list DECKS{"card_deck", "scene, card_set, slot, inven", "scene, card_set, slot", 4};
+inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "scene", 2};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -134,6 +145,11 @@ class player_db {
   static std::string joined_rows(sqlite_statement& in_select, int in_width);
   void create_tables();
   void seed();
+  // The owned lists' tables a database made by an earlier server lacks, and
+  // those lists seeded from the fixtures once made, so an older game keeps
+  // what it had and gains what it did not keep yet.
+  std::vector<std::string_view> missing_tables();
+  void seed_added(const std::vector<std::string_view>& in_tables);
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).

@@ -96,7 +96,8 @@ std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
 constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
-                 GUILD_TEAM = 31;
+                 GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
+                 DECK_SETS = 19;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -181,6 +182,33 @@ TEST_F(player_db_http, parties_keep_their_placements_and_current_sets) {
 }
 
 // A player joins one guild team once, at grade 0, with its join reward.
+// A set loaded into another scene's set: the party and jokers placed anew,
+// the scene's wear and soldier slots made of what was sent (another scene's
+// kept), and the deck when one was read; the answer is the rebuilt rows.
+TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
+  stop();
+  start(false);
+  ASSERT_EQ(post("equipment_equip_set_req", {{"dungeon", "16"}, {"hero", "7"}, {"type", "0"}, {"inven", "5"}}), "0|1");
+  ASSERT_EQ(post("equipment_equip_set_req", {{"dungeon", "2"}, {"hero", "0"}, {"type", "1"}, {"inven", "3"}}), "0|1");
+  const form from_the_stages = {{"scene", "16"},         {"set", "0"},
+                                {"scene_from", "2"},     {"is_card_load", "1"},
+                                {"party_list", "4|31,1|3"}, {"joker_list", "0|0"},
+                                {"equipment_list", "31|0|2"}, {"soldier_list", "3|0|1|6"},
+                                {"card_list", "0|0,4|2"}};
+  EXPECT_EQ(post("party_load3_req", from_the_stages),
+            "0|1|16|0|16|0|4|31|16|0|1|3|end|16|0|0|0|end|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "16"}}), "0|1|16|16|0|4|31|16|0|1|3|end|16|0|0|0|end|end");
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|31|0|2") << "hero 7's item taken off in the slime dungeon only";
+  EXPECT_EQ(basic_list(SOLDIER_SLOTS), "2|0|0|0|2|2|1|0|1|6|16|3|0|1|6");
+  EXPECT_EQ(basic_list(DECKS), "2|0|0|0|2|0|1|1|2|0|4|2|16|0|0|0|16|0|4|2");
+  // Loaded again without a deck: the set and the scene's wear and slots made anew, the deck kept.
+  EXPECT_EQ(post("party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"},
+                                     {"party_list", "0|7"}}),
+            "0|1|16|0|16|0|0|7|end|end|end|end|16|0|0|0|16|0|4|2|end|end");
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3");
+  EXPECT_EQ(violations_text(), "");
+}
+
 TEST_F(player_db_http, a_guild_team_is_joined_once) {
   const form join = {{"guild", "1"}, {"reward_type", "0"}, {"reward_index", "3"}, {"reward_value", "30"}, {"db_idx", "1"}};
   EXPECT_EQ(basic_list(GUILD_TEAM), "-1|-1");
@@ -269,6 +297,69 @@ TEST_F(player_db_http, a_soldiers_life_is_kept_and_paid_for) {
   EXPECT_EQ(basic_list(SOLDIERS).find("5|1|"), std::string::npos);
   EXPECT_EQ(gold(), "0|1|0|0|0|10050|end");
   EXPECT_EQ(violations_text(), "");
+}
+
+// One step of a card's life: the request, its answer, and one list of the
+// basic-info download after it.
+struct card_step {
+  const char* name;
+  form fields;
+  const char* answer;
+  size_t list;
+  const char* rows;
+};
+
+// Cards picked, added, repaired, locked, seen, reinforced and taken apart,
+// the slots bought and the decks changed: each step kept and paid for, a
+// refused one writing nothing; the gets answer what the download holds.
+TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
+  stop();
+  start(false);
+  const std::string seeded_cards = "0|0|1|0|0|0|1|2|0|0|1|1|2|3|2|0|0|0";
+  const std::string seeded_abilities = "0|0|914|0.15|1|3|10|1|0|0|0.3|1|3|10";
+  EXPECT_EQ(post("card_get4_req"), "0|1|" + seeded_cards + "|end|" + seeded_abilities + "|end|2|0.3|0.4|0.3|0.4|0.6|end");
+  EXPECT_EQ(post("card_equip_get3_req", {{"scene", "-1"}}), "0|1|-1|2|0|0|0|2|0|1|1|2|0|4|2|end|2|0|end");
+  const std::vector<card_step> steps = {
+      {"card_pick3_req",
+       {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "200"}, {"card_list", "3|5,4|41"},
+        {"ability_list", "3|5|0|12|0.5|1|0|0"}, {"stat_summoner", "4|41|0.1|0.2|0.3|0.4|0.5"}},
+       "0|1|0|1", CARDS, "0|0|1|0|0|0|1|2|0|0|1|1|2|3|2|0|0|0|3|5|0|0|0|1|4|41|0|0|0|1"},
+      {"card_add2_req", {{"card_list", "5|0"}, {"is_force", "0"}, {"ability_list", "5|0|0|914|0.1|1|3|10"}}, "0|1",
+       CARD_ABILITIES, "0|0|914|0.15|1|3|10|1|0|0|0.3|1|3|10|3|0|12|0.5|1|0|0|5|0|914|0.1|1|3|10"},
+      {"card_update_req", {{"stat_summoner", "4|41|0.2|0.2|0.3|0.4|0.5"}}, "0|1", CARD_SUMMONERS,
+       "2|0.3|0.4|0.3|0.4|0.6|4|0.2|0.2|0.3|0.4|0.5"},
+      {"card_lock_set_req", {{"inven", "0"}, {"lock", "1"}}, "0|1", CARDS,
+       "0|0|1|0|1|0|1|2|0|0|1|1|2|3|2|0|0|0|3|5|0|0|0|1|4|41|0|0|0|1|5|0|0|0|0|1"},
+      {"card_new_set_req", {{"idx", "1"}}, "0|1", CARDS,
+       "0|0|1|0|1|0|1|2|0|0|1|0|2|3|2|0|0|0|3|5|0|0|0|1|4|41|0|0|0|1|5|0|0|0|0|1"},
+      {"card_reinforcement_req", {{"inven", "2"}, {"succ", "1"}, {"goods_list", "0|0|5000,0|1|100"}}, "0|1|2|3|0",
+       GOODS, "0|0|10000|0|1|1200|0|3|120|0|4|5|12|2|3|21|0|1"},
+      {"card_reinforcement_req", {{"inven", "2"}, {"succ", "0"}, {"goods_list", "0|0|5000"}}, "0|1|2|3|1", CARDS,
+       "0|0|1|0|1|0|1|2|0|0|1|0|2|3|3|1|0|0|3|5|0|0|0|1|4|41|0|0|0|1|5|0|0|0|0|1"},
+      // Card 1 moved from slot 1 to the empty slot 3.
+      {"card_equip_set2_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"equip_list", "3|1,1|-1"}}, "0|1",
+       DECKS, "2|0|0|0|2|0|3|1|2|0|4|2"},
+      // Card 5 is a second copy of card 0's catalogue card, which slot 0 holds.
+      {"card_equip_set2_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"equip_list", "2|5"}}, "0|0", DECKS,
+       "2|0|0|0|2|0|3|1|2|0|4|2"},
+      {"card_equip_set_auto_req", {{"dungeon", "16"}, {"set", "1"}, {"slot_list", "0|3,4|4"}}, "0|1", DECKS,
+       "2|0|0|0|2|0|3|1|2|0|4|2|16|1|0|3|16|1|4|4"},
+      {"card_equip_set_set_req", {{"dungeon", "16"}, {"set", "1"}}, "0|1", DECK_SETS, "2|0|16|1"},
+      {"card_equip_unequip_all_req", {{"inventory_index", "3"}}, "0|1", DECKS, "2|0|0|0|2|0|3|1|2|0|4|2|16|1|4|4"},
+      // Taken apart with their values and out of their decks, for the ingredients.
+      {"card_disassemble3_req", {{"inven_list", "2,4"}, {"goods_list", "15|0|3,0|0|1000"}}, "0|1", DECKS,
+       "2|0|0|0|2|0|3|1"},
+      {"card_inventory_add_req", {}, "0|1|140", GOODS, "0|0|6000|0|1|800|0|3|120|0|4|5|12|2|3|15|0|3|21|0|1"},
+  };
+  for (const card_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(basic_list(CARD_SUMMONERS), "") << "the monster cards' ratios went with them";
+  EXPECT_EQ(basic_list(CARD_SLOTS), "140");
+  EXPECT_EQ(post("card_get4_req"), "0|1|" + basic_list(CARDS) + "|end|" + basic_list(CARD_ABILITIES) + "|end|end");
+  EXPECT_EQ(post("card_equip_get3_req", {{"scene", "16"}}), "0|1|16|end|16|1|end");
+  EXPECT_EQ(violations_text(), "card_equip_set2_req: refused: deck 2/0 holds card 0 twice\n");
 }
 
 // A review is the player's under his nickname; his likes move its counts
@@ -433,6 +524,43 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
       {"soldier_transcedence_add_req", {{"inven", "0"}, {"goods_list", "0|3|121,16|2|0"}},
        "goods 0/3: holds 120, needs 121"},
       {"soldier_equip_set_auto_req", {{"dungeon", "2"}, {"slot_list", "31|0|0"}}, "field \"slot_list\" malformed: 31|0|0"},
+      {"card_lock_set_req", {{"inven", "9"}, {"lock", "1"}}, "card 9 not held"},
+      {"card_disassemble3_req", {{"inven_list", "0,1"}, {"goods_list", "15|0|1"}}, "card 1 locked"},
+      {"card_add2_req", {{"card_list", "0|5"}, {"is_force", "1"}}, "card 0 already held"},
+      {"card_add2_req", {{"is_force", "1"}}, "missing field \"card_list\""},
+      {"card_pick3_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1501"}, {"card_list", "3|5"}},
+       "goods 0/1: holds 1500, needs 1501"},
+      {"card_pick3_req",
+       {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}, {"card_list", "3|5"},
+        {"ability_list", "3|5|0|12|x|1|0|0"}},
+       "field \"ability_list\" malformed: 3|5|0|12|x|1|0|0"},
+      {"card_update_req", {{"ability_list", "1|5|0|0|0.3|1|3|10"}}, "card 1 is of card 2, not 5"},
+      {"card_reinforcement_req", {{"inven", "0"}, {"succ", "1"}, {"goods_list", "0|0|15001"}},
+       "goods 0/0: holds 15000, needs 15001"},
+      {"card_equip_set2_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"equip_list", "5|0"}},
+       "deck slot 5 out of range"},
+      {"card_equip_set2_req", {{"dungeon", "2"}, {"set", "0"}, {"is_guild", "0"}, {"equip_list", "0|9"}},
+       "card 9 not held"},
+      {"card_equip_set_set_req", {{"dungeon", "7"}, {"set", "2"}}, "field \"set\" out of range: 2"},
+      {"card_equip_set_auto_req", {{"dungeon", "9"}, {"set", "0"}, {"slot_list", "0|0"}}, "scene 9 has no decks"},
+      {"party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}},
+       "missing field \"party_list\""},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"equipment_list", "31|0|12"}},
+       "equipment 12 not held"},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"soldier_list", "31|0|0|2,3|1|0|2"}},
+       "soldier 0 listed twice"},
+      {"party_load3_req",
+       {{"scene", "9"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"party_list", "0|31"},
+        {"card_list", "0|0"}},
+       "scene 9 has no deck set 0"},
+      {"party_load3_req",
+       {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"party_list", "0|31"},
+        {"card_list", "5|0"}},
+       "deck slot 5 out of range"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
@@ -457,6 +585,23 @@ TEST_F(player_db_http, progress_survives_a_restart_and_reset_returns_to_the_seed
   ASSERT_TRUE(client_->Post("/__reset"));
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), seed);
   EXPECT_EQ(server_->state("nickname"), "tester");
+}
+
+// A database an earlier server made, without the card tables: it keeps its
+// game and gains the fixtures' cards and decks.
+TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
+  use_data_dir();
+  const std::string seeded_cards = basic_list(CARDS), seeded_decks = basic_list(DECKS);
+  ASSERT_EQ(post("equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|1");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite",
+         "DROP TABLE card_deck; DROP TABLE card_deck_current; DROP TABLE card_summoner; DROP TABLE card_ability; "
+         "DROP TABLE card; DROP TABLE card_inventory;");
+  start();
+  EXPECT_EQ(basic_list(CARDS), seeded_cards);
+  EXPECT_EQ(basic_list(DECKS), seeded_decks);
+  EXPECT_EQ(basic_list(CARD_SLOTS), "120");
+  EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << "the lock kept";
 }
 
 std::string pragma(const std::string& in_file, const char* in_sql) {

@@ -18,6 +18,7 @@ namespace devserver {
 inline constexpr int64_t MAX_INDEX = 1'000'000;
 inline constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
 inline constexpr int64_t REWARD_TYPE_MAX = 25;
+inline constexpr int64_t LAST_EQUIPMENT_TYPE = 3;  // weapon, shield, ring, necklace
 
 // What a handler has while it runs.
 struct request_context {
@@ -44,6 +45,24 @@ const std::vector<db_request>& hero_db_requests();
 const std::vector<db_request>& soldier_db_requests();
 const std::vector<db_request>& mission_db_requests();
 const std::vector<db_request>& party_db_requests();
+const std::vector<db_request>& card_db_requests();
+
+// Decks (card_requests.cpp), which the party load copies too.
+// The sets a battle scene keeps decks in; 0 for a scene without decks.
+int64_t deck_sets_of(int64_t in_scene);
+// One slot of a "slot|card,..." list; card -1 empties the slot.
+struct deck_slot {
+  int64_t slot, inventory;
+};
+// The slots of `in_text` (field `in_field`), each in range with a held card;
+// a malformed one is refused (through the form) and gives none.
+std::vector<deck_slot> read_deck_slots(request_context& in_context, std::string_view in_field,
+                                       const std::string& in_text);
+// The card into the deck's slot; a card stands in one slot of a deck, so
+// it leaves its other one (an exchange names both slots).
+void place_in_deck(player_db& in_db, int64_t in_scene, int64_t in_set, const deck_slot& in_slot);
+// Refuses a deck that holds two copies of one catalogue card.
+void require_distinct_cards(request_context& in_context, int64_t in_scene, int64_t in_set);
 
 // Seconds from now to the next UTC midnight, when the days turn.
 int64_t seconds_to_next_utc_day();

@@ -3,7 +3,6 @@
 // transcendence and the heroes' soldier slots.
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "devserver/player_requests.h"
 
@@ -28,9 +27,7 @@ std::vector<std::string> read_additions(form_reader& in_form) {
   std::vector<std::string> out;
   for (std::string_view name : ADDITIONS) {
     std::string value = in_form.text(name);
-    double parsed = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-    if (in_form.ok() && (error != std::errc() || end != value.data() + value.size()))
+    if (in_form.ok() && !is_decimal(value))
       in_form.refuse("field \"" + std::string(name) + "\" out of range: " + value);
     out.push_back(std::move(value));
   }

@@ -118,7 +118,13 @@ class card_care_join : public e2e_support::composed_client_test {
 TEST_F(card_care_join, the_manage_tab_reaches_slots_reinforcement_disassembly_and_the_decks_of_a_card) {
   ASSERT_TRUE(to_the_map());
   ns_card::card_info_mgr& store = ns_card::card_info_mgr_my::instance();
-  for (int32_t at : {3, 7}) store.load_from_server(at, static_cast<ns_card::card_enum::index>(0), 1, 0, false, false);
+  for (int32_t at : {3, 7}) {
+    store.load_from_server(at, static_cast<ns_card::card_enum::index>(0), 1, 0, false, false);
+    // The server holds the same card: added at level 0, then one free step up.
+    const std::string inventory = std::to_string(at);
+    ASSERT_TRUE(server_->apply("card_add2_req", {{"card_list", inventory + "|0"}, {"is_force", "1"}}));
+    ASSERT_TRUE(server_->apply("card_reinforcement_req", {{"inven", inventory}, {"succ", "1"}, {"goods_list", "0|0|0"}}));
+  }
   ns_equipment::select_disassemble::select_disassemble_links::instance().build_result = [](engine::game_object& io) {
     return static_cast<ns_equipment::select_disassemble::result*>(io.add_component<quiet_result>());
   };
@@ -144,9 +150,13 @@ TEST_F(card_care_join, the_manage_tab_reaches_slots_reinforcement_disassembly_an
   EXPECT_EQ(detail->inventory_index(), 3);
   const auto need = ns_card_blacksmith::card_blacksmith_mgr::instance().make_reinforcement_data(store.get_item(3).get());
   ASSERT_TRUE(need);
-  for (const auto& item : need->need_items_list())
-    ns_goods::goods_mgr::instance().set_goods(item->type(), item->index(), item->value() + 10);
-  ns_user::user_info_mgr::instance().set_goods(need->goods_type(), need->cost() + 100000);
+  const auto give = [&](int32_t in_type, int32_t in_index, int64_t in_value) {
+    ns_goods::goods_mgr::instance().set_goods(in_type, in_index, in_value);
+    ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", std::to_string(in_type)}, {"idx", std::to_string(in_index)},
+                                                  {"value", std::to_string(in_value)}}));
+  };
+  for (const auto& item : need->need_items_list()) give(item->type(), item->index(), item->value() + 10);
+  give(ns_reward::reward_enum::GOODS, need->goods_type(), need->cost() + 100000);
   tap_in(index::CARD_MANAGE, "btn_reinforcement");
   ASSERT_NE(shown<ns_card_ui::reinforcement::card_reinforcement>(index::CARD_REINFORCEMENT), nullptr);
   tap_in(index::CARD_REINFORCEMENT, "btn_reinforcement");

@@ -1,7 +1,7 @@
 // The returning player's game kept by the devserver's database: what a
 // person does by taps (the language switched, a stage cleared and its
 // reward taken, an item sold, another disassembled, a third unlocked and
-// placed on a hero, a letter taken) is still there after the devserver
+// placed on a hero, a letter taken, a card locked) is still there after the devserver
 // restarts on its data folder and the client signs in again as a fresh
 // device. And the equip chooser's comparison, whose sides close one by one.
 #include <gtest/gtest.h>
@@ -178,6 +178,17 @@ class kept_game : public e2e_support::equipment_taps<e2e_support::account_join> 
     return false;
   }
 
+  // The card screen's MANAGE tab from the menu's card entry: the lock
+  // button of its detail, which shows the first card (card 0).
+  engine::game_object* card_lock_button() {
+    if (!tap("btn", engine::find("btn_card")) || !shown_and_settled(index::CARD_MANAGE) ||
+        !tap(index::CARD_MANAGE, "item_manage"))
+      return nullptr;
+    settle(10);
+    return client::stage_play::find_descendant(shown_root(index::CARD_MANAGE)->find_child("contents/manage/detail"),
+                                               "btn_lock");
+  }
+
   // The hero the ring is placed on: the returning player's second hero, who wears nothing.
   static constexpr int32_t WEARER = 3;
   std::string data_dir_;
@@ -215,6 +226,11 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   const std::string gold = gold_drawn();
   ASSERT_FALSE(gold.empty());
   close_popups();
+  engine::game_object* card_lock = card_lock_button();
+  ASSERT_NE(card_lock, nullptr);
+  ASSERT_TRUE(tap(*card_lock));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("card_lock_set_req").empty(); }, 120));
+  close_popups();
 
   restart_server();
   sign_in_again();
@@ -247,6 +263,11 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   EXPECT_TRUE(draws(lang_mgr::instance().get_text("TAKEN")));
   close_popups();
   EXPECT_TRUE(open_mail(2)) << "the letter taken stays taken";
+  close_popups();
+  card_lock = card_lock_button();
+  ASSERT_NE(card_lock, nullptr);
+  EXPECT_EQ(drawn_text(*card_lock->find_child("txt")), lang_mgr::instance().get_text("UNLOCK"))
+      << "card 0 stays locked: its button offers to unlock it";
 }
 
 }  // namespace

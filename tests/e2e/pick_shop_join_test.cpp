@@ -169,6 +169,8 @@ TEST_F(pick_shop_join, the_card_ten_pick_sends_eleven_cards_and_lists_them) {
   // earlier test's pick (this test's clock starts again at 0).
   game_mgr::instance().reset_action_time();
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 2000);
+  // The server's 1,500 to the same 2,000.
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "1"}, {"value", "500"}}));
   ASSERT_TRUE(tap_pick(shop, "card", ns_pick_shop::pick_card::NORMAL_10));
   ASSERT_TRUE(confirm());
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("card_pick3_req").empty(); }, 600));
