@@ -1,6 +1,7 @@
 // The party requests of the player database: the heroes placed in the
 // party and joker slots of each scene's sets, the current set of a scene,
-// and the removal of heroes with what they wear.
+// a set loaded from another scene's, and the removal of heroes with what
+// they wear.
 #include "devserver/player_requests.h"
 
 namespace devserver {
@@ -110,6 +111,41 @@ std::string party_unequip(request_context& in_context) {
   return "0|1";
 }
 
+// A set loaded from another scene's: the set holds the loaded heroes alone,
+// and in the scene they wear the items and lead the soldiers sent. The
+// answer is the set and the scene as they stand now: "0|1|scene|set|party
+// rows|end|joker rows|end|wear rows|end|soldier slot rows|end|deck
+// rows|end|tactics rows|end", the decks and tactics, which are not kept
+// here, empty.
+std::string party_load(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t scene = form.number("scene", 0, MAX_INDEX);
+  const int64_t set = form.number("set", 0, MAX_SET);
+  form.number("scene_from", 0, MAX_INDEX);
+  form.number("is_card_load", 0, 1);
+  const std::vector<slot_change> party = read_changes(in_context, "party_list");
+  const std::vector<slot_change> jokers = read_changes(in_context, "joker_list");
+  const std::vector<std::vector<int64_t>> wear =
+      read_number_rows(in_context, "equipment_list", form.optional_text("equipment_list"), 3);
+  const std::vector<std::vector<int64_t>> soldiers =
+      read_number_rows(in_context, "soldier_list", form.optional_text("soldier_list"), 4);
+  for (const std::vector<int64_t>& item : wear) require_item(in_context, item[2], false);
+  for (const std::vector<int64_t>& soldier : soldiers) require_soldier(in_context, soldier[2], false);
+  if (!form.ok()) return {};
+  player_db& db = in_context.db;
+  for (const char* table : {"party", "joker"})
+    db.db().prepare("DELETE FROM " + std::string(table) + " WHERE scene = ? AND party_set = ?").bind(scene, set).run();
+  apply_changes(db, lists::PARTY, scene, set, party);
+  apply_changes(db, lists::JOKERS, scene, set, jokers);
+  for (const std::vector<int64_t>& item : wear) wear_item(db, scene, item[0], item[1], item[2]);
+  for (const std::vector<int64_t>& soldier : soldiers)
+    place_soldier(db, scene, soldier[0], soldier[1], soldier[2], soldier[3]);
+  const char* of_set = "scene = ? AND party_set = ?";
+  return "0|1|" + text_of(scene) + "|" + text_of(set) + "|" + db.rows(lists::PARTY, of_set, scene, set) + "|" +
+         db.rows(lists::JOKERS, of_set, scene, set) + "|" + db.rows(lists::WEAR, "scene = ?", scene) + "|" +
+         db.rows(lists::SOLDIER_SLOTS, "scene = ?", scene) + "|end|end";
+}
+
 }  // namespace
 
 const std::vector<db_request>& party_db_requests() {
@@ -119,6 +155,7 @@ const std::vector<db_request>& party_db_requests() {
       {"party_get3_req", &party_get, false},
       {"party_set_set_req", &party_set_set, true},
       {"party_unequip_req", &party_unequip, true},
+      {"party_load3_req", &party_load, true},
   };
   return table;
 }
