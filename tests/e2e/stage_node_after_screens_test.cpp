@@ -1,11 +1,11 @@
 // The map's mode screens (the dungeons, the dark eye, the tower, the arena),
 // each opened by its HUD button and closed with the back key, leave the
 // stage scene's game as it was: a stage node tapped afterwards opens its
-// stage select, which paints what it painted before the screens, and its
-// start asks the party warning with the same rows. Each screen moves the
-// map to its own node, so the node in view afterwards is the screen's; the
-// tower's and the arena's, tapped there, ask first for the stage before
-// them, whose stage select their confirm opens.
+// stage select, which paints on both its tabs what it painted before the
+// screens, and its start asks the party warning with the same rows. Each
+// screen moves the map to its own node, so the node in view afterwards is
+// the screen's; the tower's and the arena's, tapped there, ask first for the
+// stage before them, whose stage select their confirm opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,9 +98,9 @@ class stage_node_after_screens : public e2e_support::composed_client_test {
     return ::testing::AssertionSuccess();
   }
 
-  // What the stage's select paints, then what its start asks.
+  // What the stage's select paints on its two tabs, then what its start asks.
   struct stage_look {
-    std::vector<std::string> select, warning;
+    std::vector<std::string> select, formation, warning;
   };
   ::testing::AssertionResult look_at_stage(stage_look& out_look) {
     if (auto tapped = tap_node(STAGE); !tapped) return tapped;
@@ -108,6 +108,9 @@ class stage_node_after_screens : public e2e_support::composed_client_test {
       return ::testing::AssertionFailure() << "the node opened no stage select";
     settle(30);
     out_look.select = painted(index::STAGE_SELECT);
+    if (auto tab = tap(index::STAGE_SELECT, "item_party"); !tab) return tab;
+    settle(30);
+    out_look.formation = painted(index::STAGE_SELECT);
     if (auto started = tap(index::STAGE_SELECT, "btn_start"); !started) return started;
     if (!shown_and_settled(index::PARTY_WARNING)) return ::testing::AssertionFailure() << "the start asked nothing";
     out_look.warning = painted(index::PARTY_WARNING);
@@ -133,12 +136,14 @@ TEST_P(stage_node_after_road, the_stage_select_and_its_start_paint_as_before_the
   stage_look before;
   ASSERT_TRUE(look_at_stage(before));
   ASSERT_FALSE(before.select.empty());
+  ASSERT_NE(before.formation, before.select) << "the formation tab shows nothing of its own";
   ASSERT_FALSE(before.warning.empty());
   for (const screen& each : GetParam().screens) ASSERT_TRUE(visit(each));
 
   stage_look after;
   ASSERT_TRUE(look_at_stage(after));
   EXPECT_EQ(after.select, before.select);
+  EXPECT_EQ(after.formation, before.formation) << "the formation shows another set or other heroes";
   EXPECT_EQ(after.warning, before.warning) << "the party warning asks other rows";
 }
 
