@@ -18,13 +18,6 @@ held_item find_item(player_db& in_db, int64_t in_inventory) {
   return {true, select.int_at(0) == 1};
 }
 
-// Refuses an item the player does not hold, or a locked one where it must be free.
-void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked) {
-  const held_item item = find_item(in_context.db, in_inventory);
-  if (!item.held) in_context.form.refuse("equipment " + std::to_string(in_inventory) + " not held");
-  else if (in_unlocked && item.locked) in_context.form.refuse("equipment " + std::to_string(in_inventory) + " locked");
-}
-
 // Items as the add and pick requests report them: "inventory|equipment|hidden
 // base" joined by ","; each item's stat rows "inventory|equipment|stat|value"
 // and ability rows "inventory|equipment|ability|ratio|probability|duration|
@@ -145,8 +138,7 @@ std::string equipment_reinforcement(request_context& in_context) {
 
 std::string wear_get(request_context& in_context) { return "0|1|" + in_context.db.rows(lists::WEAR); }
 
-// One slot of one hero in one scene; -1 takes the slot's item off. An item
-// is worn by one hero of a scene at a time.
+// One slot of one hero in one scene; -1 takes the slot's item off.
 std::string wear_set(request_context& in_context) {
   form_reader& form = in_context.form;
   const int64_t scene = form.number("dungeon", 0, MAX_INDEX);
@@ -155,14 +147,7 @@ std::string wear_set(request_context& in_context) {
   const int64_t inventory = form.number("inven", -1, MAX_INVENTORY);
   if (form.ok() && inventory >= 0) require_item(in_context, inventory, false);
   if (!form.ok()) return {};
-  sqlite_db& db = in_context.db.db();
-  db.prepare("DELETE FROM equipment_wear WHERE scene = ? AND (hero = ? AND type = ? OR inven = ?)")
-      .bind(scene, hero, type, inventory)
-      .run();
-  if (inventory >= 0)
-    db.prepare("INSERT INTO equipment_wear(scene, hero, type, inven) VALUES(?, ?, ?, ?)")
-        .bind(scene, hero, type, inventory)
-        .run();
+  wear_item(in_context.db, scene, hero, type, inventory);
   return "0|1";
 }
 
@@ -174,6 +159,23 @@ std::string wear_take_off_everywhere(request_context& in_context) {
 }
 
 }  // namespace
+
+void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked) {
+  const held_item item = find_item(in_context.db, in_inventory);
+  if (!item.held) in_context.form.refuse("equipment " + std::to_string(in_inventory) + " not held");
+  else if (in_unlocked && item.locked) in_context.form.refuse("equipment " + std::to_string(in_inventory) + " locked");
+}
+
+void wear_item(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t in_type, int64_t in_inventory) {
+  sqlite_db& db = in_db.db();
+  db.prepare("DELETE FROM equipment_wear WHERE scene = ? AND (hero = ? AND type = ? OR inven = ?)")
+      .bind(in_scene, in_hero, in_type, in_inventory)
+      .run();
+  if (in_inventory >= 0)
+    db.prepare("INSERT INTO equipment_wear(scene, hero, type, inven) VALUES(?, ?, ?, ?)")
+        .bind(in_scene, in_hero, in_type, in_inventory)
+        .run();
+}
 
 const std::vector<db_request>& equipment_db_requests() {
   static const std::vector<db_request> table = {

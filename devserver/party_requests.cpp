@@ -114,22 +114,6 @@ std::string party_unequip(request_context& in_context) {
   return "0|1";
 }
 
-// The numbers of every "a|b|...," row of a list that may be left out, none
-// negative; a row of another width is refused (through the form).
-std::vector<std::vector<int64_t>> list_rows(request_context& in_context, std::string_view in_field, size_t in_width) {
-  const std::string list = in_context.form.optional_text(in_field);
-  std::vector<std::vector<int64_t>> out;
-  for (const std::string& entry : split_text(list, ',')) {
-    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), in_width);
-    if (!parts || std::any_of(parts->begin(), parts->end(), [](int64_t in_value) { return in_value < 0; })) {
-      in_context.form.refuse("field \"" + std::string(in_field) + "\" malformed: " + list);
-      return {};
-    }
-    out.push_back(*parts);
-  }
-  return out;
-}
-
 // Refuses a row the player does not hold (`in_what` names it), or one listed twice.
 void require_held_once(request_context& in_context, std::string_view in_table, std::string_view in_what,
                        int64_t in_inventory, std::set<int64_t>& io_seen) {
@@ -150,11 +134,12 @@ std::string fixture_tactics(request_context& in_context) {
   return out + "end";
 }
 
-// Another set copied into the scene's set: its party and jokers, what they
-// wear and the soldiers they lead (the scene's wear and soldier slots made
-// anew), and, when a deck was read, the deck. Answers the set's party and
-// joker rows, the scene's wear and soldier slot rows, the set's deck rows
-// and the tactics rows.
+// Another set copied into the scene's set: its party and jokers alone, what
+// they wear and the soldiers they lead (an item or a soldier sent moves from
+// the scene's hero who had it; the scene's other heroes keep theirs), and,
+// when a deck was read, the deck. Answers the set's party and joker rows,
+// the scene's wear and soldier slot rows, the set's deck rows and the
+// tactics rows.
 std::string party_load(request_context& in_context) {
   form_reader& form = in_context.form;
   const int64_t scene = form.number("scene", 0, MAX_INDEX);
@@ -167,8 +152,8 @@ std::string party_load(request_context& in_context) {
     form.refuse("scene " + text_of(scene) + " has no deck set " + text_of(set));
   const std::vector<slot_change> party = read_changes(in_context, "party_list");
   const std::vector<slot_change> jokers = read_changes(in_context, "joker_list");
-  const std::vector<std::vector<int64_t>> wear = list_rows(in_context, "equipment_list", 3);
-  const std::vector<std::vector<int64_t>> soldiers = list_rows(in_context, "soldier_list", 4);
+  const std::vector<std::vector<int64_t>> wear = read_number_rows(in_context, "equipment_list", form.optional_text("equipment_list"), 3);
+  const std::vector<std::vector<int64_t>> soldiers = read_number_rows(in_context, "soldier_list", form.optional_text("soldier_list"), 4);
   const std::vector<deck_slot> deck = read_deck_slots(in_context, "card_list", form.optional_text("card_list"));
   std::set<int64_t> items, held_soldiers;
   for (const std::vector<int64_t>& row : wear) {
@@ -183,12 +168,8 @@ std::string party_load(request_context& in_context) {
     db.db().prepare("DELETE FROM " + std::string(table) + " WHERE scene = ? AND party_set = ?").bind(scene, set).run();
   apply_changes(db, lists::PARTY, scene, set, party);
   apply_changes(db, lists::JOKERS, scene, set, jokers);
-  db.db().prepare("DELETE FROM equipment_wear WHERE scene = ?").bind(scene).run();
-  for (const std::vector<int64_t>& row : wear)
-    db.put(lists::WEAR, {text_of(scene), text_of(row[0]), text_of(row[1]), text_of(row[2])});
-  db.db().prepare("DELETE FROM soldier_slot WHERE scene = ?").bind(scene).run();
-  for (const std::vector<int64_t>& row : soldiers)
-    db.put(lists::SOLDIER_SLOTS, {text_of(scene), text_of(row[0]), text_of(row[1]), text_of(row[2]), text_of(row[3])});
+  for (const std::vector<int64_t>& row : wear) wear_item(db, scene, row[0], row[1], row[2]);
+  for (const std::vector<int64_t>& row : soldiers) place_soldier(db, scene, row[0], row[1], row[2], row[3]);
   if (card_load) {
     db.db().prepare("DELETE FROM card_deck WHERE scene = ? AND card_set = ?").bind(scene, set).run();
     for (const deck_slot& slot : deck) place_in_deck(db, scene, set, slot);

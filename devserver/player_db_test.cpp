@@ -181,10 +181,36 @@ TEST_F(player_db_http, parties_keep_their_placements_and_current_sets) {
   EXPECT_EQ(violations_text(), "");
 }
 
-// A player joins one guild team once, at grade 0, with its join reward.
+// A load fills the set of the scene asked with the heroes, items and
+// soldiers sent (its earlier heroes leave it) and answers that set and that
+// scene; the scene loaded from keeps its own.
+TEST_F(player_db_http, a_party_load_fills_the_set_and_scene_asked_and_leaves_the_source_as_it_was) {
+  const std::string stage_parties = post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}});
+  const std::string seeded_slots = "2|0|0|0|2|2|1|0|1|6";
+  ASSERT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|" + seeded_slots + "|end");
+  // The client leaves an empty list out.
+  const auto load = [&](const std::string& in_party, const std::string& in_wear, const std::string& in_soldiers) {
+    form fields = {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"db_idx", "1"},
+                   {"party_list", in_party}};
+    if (!in_wear.empty()) fields.push_back({"equipment_list", in_wear});
+    if (!in_soldiers.empty()) fields.push_back({"soldier_list", in_soldiers});
+    fields.insert(fields.end(), {{"card_list", "0|0"}, {"hero_list", "31,3"}});
+    return post("party_load3_req", fields);
+  };
+  EXPECT_EQ(load("4|31,1|3", "31|2|1", "3|0|0|2"), "0|1|7|0|7|0|4|31|7|0|1|3|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  // Again with one hero: the set holds him alone; the scene keeps what the first load put on.
+  EXPECT_EQ(load("0|0", "", ""), "0|1|7|0|7|0|0|0|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  EXPECT_EQ(post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}}), stage_parties);
+  EXPECT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|" + seeded_slots + "|7|3|0|0|2|end")
+      << "soldier 0 stands in the stage scene still";
+  EXPECT_EQ(post("equipment_equip_get_req", {{"db_idx", "1"}}), "0|1|7|31|2|1|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
 // A set loaded into another scene's set: the party and jokers placed anew,
-// the scene's wear and soldier slots made of what was sent (another scene's
-// kept), and the deck when one was read; the answer is the rebuilt rows.
+// what was sent worn and led in the scene (the scene's other heroes and
+// another scene keep theirs), and the deck when one was read; the answer is
+// the rebuilt rows.
 TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
   stop();
   start(false);
@@ -196,19 +222,20 @@ TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
                                 {"equipment_list", "31|0|2"}, {"soldier_list", "3|0|1|6"},
                                 {"card_list", "0|0,4|2"}};
   EXPECT_EQ(post("party_load3_req", from_the_stages),
-            "0|1|16|0|16|0|4|31|16|0|1|3|end|16|0|0|0|end|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
+            "0|1|16|0|16|0|4|31|16|0|1|3|end|16|0|0|0|end|16|7|0|5|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
   EXPECT_EQ(post("party_get3_req", {{"scene", "16"}}), "0|1|16|16|0|4|31|16|0|1|3|end|16|0|0|0|end|end");
-  EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|31|0|2") << "hero 7's item taken off in the slime dungeon only";
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|7|0|5|16|31|0|2") << "hero 7, not loaded, keeps his item";
   EXPECT_EQ(basic_list(SOLDIER_SLOTS), "2|0|0|0|2|2|1|0|1|6|16|3|0|1|6");
   EXPECT_EQ(basic_list(DECKS), "2|0|0|0|2|0|1|1|2|0|4|2|16|0|0|0|16|0|4|2");
-  // Loaded again without a deck: the set and the scene's wear and slots made anew, the deck kept.
+  // Loaded again with no lists and no deck: the set made anew, the wear, slots and deck kept.
   EXPECT_EQ(post("party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"},
                                      {"party_list", "0|7"}}),
-            "0|1|16|0|16|0|0|7|end|end|end|end|16|0|0|0|16|0|4|2|end|end");
-  EXPECT_EQ(basic_list(WEAR), "2|0|1|3");
+            "0|1|16|0|16|0|0|7|end|end|16|7|0|5|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
+  EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|7|0|5|16|31|0|2");
   EXPECT_EQ(violations_text(), "");
 }
 
+// A player joins one guild team once, at grade 0, with its join reward.
 TEST_F(player_db_http, a_guild_team_is_joined_once) {
   const form join = {{"guild", "1"}, {"reward_type", "0"}, {"reward_index", "3"}, {"reward_value", "30"}, {"db_idx", "1"}};
   EXPECT_EQ(basic_list(GUILD_TEAM), "-1|-1");
@@ -561,6 +588,14 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "1"}, {"party_list", "0|31"},
         {"card_list", "5|0"}},
        "deck slot 5 out of range"},
+      {"party_load3_req",
+       {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"soldier_list", "31|0|9|2"}},
+       "soldier 9 not held"},
+      {"party_load3_req",
+       {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
+        {"equipment_list", "31|2"}},
+       "field \"equipment_list\" malformed: 31|2"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {

@@ -1,5 +1,6 @@
 #include "devserver/player_requests.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -113,6 +114,20 @@ std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& 
     const std::optional<int64_t> value = parse_number(in_parts[at]);
     if (!value) return std::nullopt;
     out.push_back(*value);
+  }
+  return out;
+}
+
+std::vector<std::vector<int64_t>> read_number_rows(request_context& in_context, std::string_view in_field,
+                                                   const std::string& in_text, size_t in_width) {
+  std::vector<std::vector<int64_t>> out;
+  for (const std::string& entry : split_text(in_text, ',')) {
+    std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), in_width);
+    if (!parts || std::any_of(parts->begin(), parts->end(), [](int64_t in_value) { return in_value < 0; })) {
+      in_context.form.refuse("field \"" + std::string(in_field) + "\" malformed: " + in_text);
+      return {};
+    }
+    out.push_back(std::move(*parts));
   }
   return out;
 }

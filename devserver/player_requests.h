@@ -90,6 +90,29 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
 // The numbers of a '|'-row of `in_count` parts; nothing when one is not a number.
 std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count);
 
+// Refuses (through the form) an item the player does not hold, or a locked one where it must be free.
+void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked);
+// The item worn in the slot of its type by a hero of a scene (-1 takes the
+// slot's item off); an item is worn by one hero of a scene at a time.
+void wear_item(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t in_type, int64_t in_inventory);
+
+struct held_soldier {
+  bool held = false;
+  bool locked = false;
+  int64_t kind = -1;
+};
+// Refuses (through the form) a soldier the player does not hold, or a locked one where it must be free.
+held_soldier require_soldier(request_context& in_context, int64_t in_inventory, bool in_unlocked);
+// The soldier (-1 none) in one slot of a hero in a scene, at its cell; a
+// soldier stands in one slot of a scene at a time.
+void place_soldier(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t in_slot, int64_t in_inventory,
+                   int64_t in_cell);
+
+// The rows of a "a|b|...,..." text of `in_width` numbers each, none negative;
+// a malformed text is refused (through the form) and gives none.
+std::vector<std::vector<int64_t>> read_number_rows(request_context& in_context, std::string_view in_field,
+                                                   const std::string& in_text, size_t in_width);
+
 // Goods of one kind and an amount: a price, a gain, one row of a list.
 struct goods_row {
   int64_t type, index, value;

@@ -34,12 +34,6 @@ std::vector<std::string> read_additions(form_reader& in_form) {
   return out;
 }
 
-struct held_soldier {
-  bool held = false;
-  bool locked = false;
-  int64_t kind = -1;
-};
-
 held_soldier find_soldier(player_db& in_db, int64_t in_inventory) {
   sqlite_statement& select = in_db.db().prepare("SELECT locked, kind FROM soldier WHERE inven = ?");
   select.bind(in_inventory);
@@ -47,13 +41,6 @@ held_soldier find_soldier(player_db& in_db, int64_t in_inventory) {
   return {true, select.int_at(0) == 1, select.int_at(1)};
 }
 
-// Refuses a soldier the player does not hold, or a locked one where it must be free.
-held_soldier require_soldier(request_context& in_context, int64_t in_inventory, bool in_unlocked) {
-  const held_soldier soldier = find_soldier(in_context.db, in_inventory);
-  if (!soldier.held) in_context.form.refuse("soldier " + text_of(in_inventory) + " not held");
-  else if (in_unlocked && soldier.locked) in_context.form.refuse("soldier " + text_of(in_inventory) + " locked");
-  return soldier;
-}
 
 // The "inven" field, refused when the player does not hold that soldier.
 int64_t held_inventory(request_context& in_context) {
@@ -212,18 +199,6 @@ std::string soldier_transcendence_add(request_context& in_context) {
 
 std::string slots_get(request_context& in_context) { return "0|1|" + in_context.db.rows(lists::SOLDIER_SLOTS); }
 
-// One slot of a hero in a scene: a soldier stands in one slot of a scene at a time.
-void place(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t in_slot, int64_t in_inventory,
-           int64_t in_cell) {
-  if (in_inventory >= 0)
-    in_db.db()
-        .prepare("UPDATE soldier_slot SET inven = -1 WHERE scene = ? AND inven = ?")
-        .bind(in_scene, in_inventory)
-        .run();
-  in_db.put(lists::SOLDIER_SLOTS,
-            {text_of(in_scene), text_of(in_hero), text_of(in_slot), text_of(in_inventory), text_of(in_cell)});
-}
-
 // A slot's scene, hero, slot and cell as the slot requests send them.
 struct slot_fields {
   int64_t scene, hero, slot, cell;
@@ -245,7 +220,7 @@ std::string slot_set(request_context& in_context) {
   const int64_t inventory = form.number("inven", -1, MAX_INVENTORY);
   if (form.ok() && inventory >= 0) require_soldier(in_context, inventory, false);
   if (!form.ok()) return {};
-  place(in_context.db, slot.scene, slot.hero, slot.slot, inventory, slot.cell);
+  place_soldier(in_context.db, slot.scene, slot.hero, slot.slot, inventory, slot.cell);
   return "0|1";
 }
 
@@ -274,23 +249,33 @@ std::string slots_empty_of(request_context& in_context) {
 std::string slots_set_auto(request_context& in_context) {
   form_reader& form = in_context.form;
   const int64_t scene = form.number("dungeon", 0, MAX_INDEX);
-  const std::string list = form.text("slot_list");
-  std::vector<std::vector<int64_t>> placements;
-  for (const std::string& entry : split_text(list, ',')) {
-    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(entry, '|'), 4);
-    if (!parts || (*parts)[0] < 0 || (*parts)[1] < 0 || (*parts)[2] < 0 || (*parts)[3] < 0) {
-      form.refuse("field \"slot_list\" malformed: " + list);
-      return {};
-    }
-    require_soldier(in_context, (*parts)[2], false);
-    placements.push_back(*parts);
-  }
+  const std::vector<std::vector<int64_t>> placements =
+      read_number_rows(in_context, "slot_list", form.text("slot_list"), 4);
+  for (const std::vector<int64_t>& at : placements) require_soldier(in_context, at[2], false);
   if (!form.ok()) return {};
-  for (const std::vector<int64_t>& at : placements) place(in_context.db, scene, at[0], at[1], at[2], at[3]);
+  for (const std::vector<int64_t>& at : placements) place_soldier(in_context.db, scene, at[0], at[1], at[2], at[3]);
   return "0|1";
 }
 
 }  // namespace
+
+held_soldier require_soldier(request_context& in_context, int64_t in_inventory, bool in_unlocked) {
+  const held_soldier soldier = find_soldier(in_context.db, in_inventory);
+  if (!soldier.held) in_context.form.refuse("soldier " + text_of(in_inventory) + " not held");
+  else if (in_unlocked && soldier.locked) in_context.form.refuse("soldier " + text_of(in_inventory) + " locked");
+  return soldier;
+}
+
+void place_soldier(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t in_slot, int64_t in_inventory,
+                   int64_t in_cell) {
+  if (in_inventory >= 0)
+    in_db.db()
+        .prepare("UPDATE soldier_slot SET inven = -1 WHERE scene = ? AND inven = ?")
+        .bind(in_scene, in_inventory)
+        .run();
+  in_db.put(lists::SOLDIER_SLOTS,
+            {text_of(in_scene), text_of(in_hero), text_of(in_slot), text_of(in_inventory), text_of(in_cell)});
+}
 
 const std::vector<db_request>& soldier_db_requests() {
   static const std::vector<db_request> table = {

@@ -63,7 +63,8 @@ TEST_F(arena_join, the_map_s_arena_button_opens_the_select_popup_whose_start_ent
   settle(120);  // the opening's requests and the indicator's half second
   EXPECT_EQ(sent("pvp_basic_cooltime_refresh_req").size(), 1u);
   ASSERT_TRUE(tap(index::PVP_BASIC_SELECT, "btn_start"));
-  // The fixture's arena party is empty: the party warning asks first, and its auto fill starts.
+  // The arena party holds the stage party's two heroes (its default load), with places free: the
+  // party warning asks first, and its auto fill starts.
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); }, 60, 10));
   settle(20);  // the warning's fade-in
   ASSERT_TRUE(tap(index::PARTY_WARNING, "btn_auto_all"));

@@ -218,13 +218,18 @@ class composed_client_test : public ::testing::Test {
   // test_support::drag_into_reach), once a move of the map a screen asked
   // for has ended (it would carry the map on over the drags).
   ::testing::AssertionResult drag_map_into_reach(const engine::game_object& in_obj, engine::vec2& out_centre) {
+    if (auto resting = map_at_rest(); !resting) return resting;
+    return test_support::drag_into_reach(*engine::find("touch"), in_obj, out_centre,
+                                         [this](engine::vec2 in_from, engine::vec2 in_to) { test_support::drag(in_from, in_to, tap_step()); });
+  }
+  // Once a move of the map a screen asked for has ended; fails without a map.
+  ::testing::AssertionResult map_at_rest() {
     const engine::game_object* ground = engine::find("touch");
     const auto* map = ground != nullptr ? ground->get_component_in_parent<ns_scene_map::map_ui>() : nullptr;
     if (ground == nullptr || map == nullptr) return ::testing::AssertionFailure() << "the scene has no map to drag";
     if (!run_until([map] { return !map->is_tween_ing(); }, 300, 1))
       return ::testing::AssertionFailure() << "the map's move does not end";
-    return test_support::drag_into_reach(*ground, in_obj, out_centre,
-                                         [this](engine::vec2 in_from, engine::vec2 in_to) { test_support::drag(in_from, in_to, tap_step()); });
+    return ::testing::AssertionSuccess();
   }
   // The same within a shown popup.
   ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {
