@@ -201,6 +201,10 @@ void party_connect_mgr::read_load_rows(const lib_network::packet* in_fields, int
     links.soldier_retrieve(in_fields, index);
   else
     skip_list(in_fields, index);
+  // The answer holds the set's whole deck: a slot the load left empty must
+  // not keep the card it had.
+  if (ns_card_equip::card_equip_info* deck = ns_card_equip::card_equip_info_mgr_my::instance().get_equip_info(in_scene, in_set))
+    deck->reset();
   ns_card_equip::card_equip_connect_mgr::instance().equip_retrieve(in_fields, index);
   ns_tactics::tactics_connect_mgr::instance().tactics_retrieve(in_fields, index);
 }

@@ -89,6 +89,28 @@ TEST_F(party_requests, a_load_carries_its_lists_and_the_answer_rebuilds_the_targ
                                                           ns_party::party_enum::load_type::NONE, -1));
 }
 
+// The load answer holds the target set's whole deck: a slot it leaves out
+// is empty afterwards, and another set's deck is not touched.
+TEST_F(party_requests, a_load_answer_rebuilds_the_target_deck_whole) {
+  own(31);
+  fill_party(S::DUNGEON_BOSS, 0, {31});
+  const int32_t kept = add(0), dropped = add(2), other = add(0);
+  ns_card_equip::card_equip_info_mgr_my& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+  decks.equip_set(S::GAME, 1, 1, dropped, false, false);
+  decks.equip_set(S::GAME, 2, 0, other, false, false);
+  ASSERT_EQ(decks.get_inventory_index(S::GAME, 1, 1), dropped);
+  ASSERT_EQ(decks.get_inventory_index(S::GAME, 2, 0), other);
+  const std::string deck_rows = "2|1|0|" + std::to_string(kept);
+  link_.server->script("party_load3_req", {.body = "0|1|2|1|2|1|4|31|end|end|end|end|" + deck_rows + "|end|end"});
+  ASSERT_TRUE(ns_party::party_mgr::instance().party_load(S::DUNGEON_BOSS, 0, S::GAME, 1, false,
+                                                         ns_party::party_enum::load_type::NONE,
+                                                         ns_party::party_enum::load_type::NONE, 0));
+  drain();
+  EXPECT_EQ(decks.get_inventory_index(S::GAME, 1, 0), kept);
+  EXPECT_EQ(decks.get_inventory_index(S::GAME, 1, 1), -1);
+  EXPECT_EQ(decks.get_inventory_index(S::GAME, 2, 0), other);
+}
+
 TEST_F(party_requests, a_cut_load_answer_clears_nothing_and_fetches_again) {
   link_.server->script("party_load3_req", {.body = std::string("0|1|2|1|2|1|4|31|end|end")});
   own(31);
