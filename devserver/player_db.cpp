@@ -65,9 +65,11 @@ CREATE TABLE IF NOT EXISTS card_deck(scene INTEGER, card_set INTEGER, slot INTEG
   inven INTEGER REFERENCES card(inven) ON DELETE CASCADE, PRIMARY KEY(scene, card_set, slot));
 CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
+CREATE TABLE IF NOT EXISTS tactics(scene INTEGER, hero INTEGER, action INTEGER, ord INTEGER, type INTEGER,
+  PRIMARY KEY(scene, hero, action, ord));
 )";
 
-constexpr std::array<const owned_list*, 33> ALL_LISTS = {
+constexpr std::array<const owned_list*, 34> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -76,7 +78,7 @@ constexpr std::array<const owned_list*, 33> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS};
+    &lists::DECK_SETS,       &lists::TACTICS};
 
 std::string placeholders(int in_count) {
   std::string out;

@@ -80,6 +80,9 @@ inline constexpr owned_list CARD_ABILITIES{
 inline constexpr owned_list CARD_SUMMONERS{"card_summoner", "inven, atk, def, s_atk, s_def, hp", "inven", 6};
 inline constexpr owned_list DECKS{"card_deck", "scene, card_set, slot, inven", "scene, card_set, slot", 4};
 inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "scene", 2};
+// The tactics rules the player changed: the type at one order of a hero's
+// action in a battle scene (every other order keeps its default).
+inline constexpr owned_list TACTICS{"tactics", "scene, hero, action, ord, type", "scene, hero, action, ord", 5};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or

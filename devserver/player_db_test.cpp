@@ -95,7 +95,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t TACTICS = 30, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19;
 
@@ -197,9 +197,11 @@ TEST_F(player_db_http, a_party_load_fills_the_set_and_scene_asked_and_leaves_the
     fields.insert(fields.end(), {{"card_list", "0|0"}, {"hero_list", "31,3"}});
     return post("party_load3_req", fields);
   };
-  EXPECT_EQ(load("4|31,1|3", "31|2|1", "3|0|0|2"), "0|1|7|0|7|0|4|31|7|0|1|3|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  // Hero 31's stage tactics come along; hero 5, not loaded, keeps his arena rule.
+  const std::string arena_tactics = "7|5|2|1|9|7|31|0|0|18|7|31|5|0|26|end";
+  EXPECT_EQ(load("4|31,1|3", "31|2|1", "3|0|0|2"), "0|1|7|0|7|0|4|31|7|0|1|3|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|" + arena_tactics);
   // Again with one hero: the set holds him alone; the scene keeps what the first load put on.
-  EXPECT_EQ(load("0|0", "", ""), "0|1|7|0|7|0|0|0|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  EXPECT_EQ(load("0|0", "", ""), "0|1|7|0|7|0|0|0|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|" + arena_tactics);
   EXPECT_EQ(post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}}), stage_parties);
   EXPECT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|" + seeded_slots + "|7|3|0|0|2|end")
       << "soldier 0 stands in the stage scene still";
@@ -232,6 +234,30 @@ TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
                                      {"party_list", "0|7"}}),
             "0|1|16|0|16|0|0|7|end|end|16|7|0|5|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
   EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|7|0|5|16|31|0|2");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A rule set is kept, replacing the one at its order; the refetch, the
+// basic-info download and a party load into another scene answer it.
+TEST_F(player_db_http, tactics_rules_are_kept_and_follow_a_party_load) {
+  const std::string seeded = "2|31|0|0|18|2|31|5|0|26|7|5|2|1|9";
+  EXPECT_EQ(post("tactics_get_req", {{"db_idx", "1"}}), "0|1|" + seeded + "|end");
+  const auto set = [&](const char* in_scene, const char* in_hero, const char* in_action, const char* in_order,
+                       const char* in_type) {
+    return post("tactics_set_req", {{"dungeon", in_scene}, {"hero", in_hero}, {"action", in_action},
+                                    {"order", in_order}, {"type", in_type}, {"db_idx", "1"}});
+  };
+  ASSERT_EQ(set("2", "31", "0", "0", "20"), "0|1");
+  ASSERT_EQ(set("16", "3", "2", "1", "9"), "0|1");
+  ASSERT_EQ(set("2", "31", "0", "4", "1"), "0|1");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|20|2|31|0|4|1|2|31|5|0|26|7|5|2|1|9|16|3|2|1|9");
+  EXPECT_EQ(post("tactics_get_req", {{"db_idx", "1"}}), "0|1|" + basic_list(TACTICS) + "|end");
+  // The dungeon's set takes hero 31's stage rules; hero 3 had none there, so his dungeon rule goes.
+  EXPECT_EQ(post("party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"},
+                                     {"db_idx", "1"}, {"party_list", "0|31,1|3"}, {"hero_list", "31,3"}}),
+            "0|1|16|0|16|0|0|31|16|0|1|3|end|end|end|end|end|16|31|0|0|20|16|31|0|4|1|16|31|5|0|26|end");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|20|2|31|0|4|1|2|31|5|0|26|7|5|2|1|9|16|31|0|0|20|16|31|0|4|1|16|31|5|0|26")
+      << "the stage scene keeps its rules";
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -596,6 +622,17 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
         {"equipment_list", "31|2"}},
        "field \"equipment_list\" malformed: 31|2"},
+      {"tactics_set_req", {{"dungeon", "1"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}, {"type", "3"}},
+       "scene 1 is not a battle scene"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "9"}, {"action", "0"}, {"order", "0"}, {"type", "3"}},
+       "hero 9 not owned"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "7"}, {"order", "0"}, {"type", "3"}},
+       "field \"action\" out of range: 7"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "5"}, {"type", "3"}},
+       "field \"order\" out of range: 5"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}, {"type", "52"}},
+       "field \"type\" out of range: 52"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}}, "missing field \"type\""},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {

@@ -46,6 +46,7 @@ const std::vector<db_request>& soldier_db_requests();
 const std::vector<db_request>& mission_db_requests();
 const std::vector<db_request>& party_db_requests();
 const std::vector<db_request>& card_db_requests();
+const std::vector<db_request>& tactics_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -63,6 +64,10 @@ std::vector<deck_slot> read_deck_slots(request_context& in_context, std::string_
 void place_in_deck(player_db& in_db, int64_t in_scene, int64_t in_set, const deck_slot& in_slot);
 // Refuses a deck that holds two copies of one catalogue card.
 void require_distinct_cards(request_context& in_context, int64_t in_scene, int64_t in_set);
+
+// The heroes' tactics of one scene copied into another (tactics_requests.cpp),
+// as a party load between two scenes asks.
+void copy_tactics(player_db& in_db, int64_t in_scene_from, int64_t in_scene, const std::vector<int64_t>& in_heroes);
 
 // Seconds from now to the next UTC midnight, when the days turn.
 int64_t seconds_to_next_utc_day();
