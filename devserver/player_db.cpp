@@ -67,9 +67,13 @@ CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 CREATE TABLE IF NOT EXISTS tactics(scene INTEGER, hero INTEGER, action INTEGER, ord INTEGER, type INTEGER,
   PRIMARY KEY(scene, hero, action, ord));
+CREATE TABLE IF NOT EXISTS obj_make(idx INTEGER PRIMARY KEY, count INTEGER, count_max INTEGER, remain_sec INTEGER,
+  is_new INTEGER, counted_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
+CREATE TABLE IF NOT EXISTS obj_make_slot(idx INTEGER, slot INTEGER,
+  inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE, PRIMARY KEY(idx, slot));
 )";
 
-constexpr std::array<const owned_list*, 34> ALL_LISTS = {
+constexpr std::array<const owned_list*, 36> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -78,7 +82,7 @@ constexpr std::array<const owned_list*, 34> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS,       &lists::TACTICS};
+    &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -202,7 +206,8 @@ uint64_t player_db::version() {
 }
 
 std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
-  std::string sql = "SELECT " + std::string(in_list.columns) + " FROM " + std::string(in_list.table);
+  const std::string_view fields = in_list.selected.empty() ? in_list.columns : in_list.selected;
+  std::string sql = "SELECT " + std::string(fields) + " FROM " + std::string(in_list.table);
   if (!in_where.empty()) sql += " WHERE " + std::string(in_where);
   return sql + " ORDER BY " + std::string(in_list.order);
 }

@@ -22,6 +22,9 @@ struct owned_list {
   std::string_view columns;  // the row's fields in wire order
   std::string_view order;    // the rows' order in an answer
   int width;                 // number of columns
+  // The row's fields as selected, where one is worked out from what is kept
+  // (a countdown from its start); empty: the columns as they stand.
+  std::string_view selected = {};
 };
 
 // The owned lists, by name.
@@ -83,6 +86,17 @@ inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "s
 // The tactics rules the player changed: the type at one order of a hero's
 // action in a battle scene (every other order keeps its default).
 inline constexpr owned_list TACTICS{"tactics", "scene, hero, action, ord, type", "scene, hero, action, ord", 5};
+// The object-making jobs (recipe, makes done, make maximum, seconds of the
+// period left, -999999999 for no time limit, new flag; in the order got)
+// and the equipment items placed in each job's ingredient slots. A job's
+// seconds left now are the seconds kept less the whole seconds since they
+// were set, never below 0.
+inline constexpr owned_list OBJ_MAKE{
+    "obj_make", "idx, count, count_max, remain_sec, is_new", "rowid", 5,
+    "idx, count, count_max, CASE WHEN remain_sec = -999999999 OR remain_sec < 1 THEN remain_sec ELSE "
+    "max(remain_sec - (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - counted_ms) / 1000, 0) END, "
+    "is_new"};
+inline constexpr owned_list OBJ_MAKE_SLOTS{"obj_make_slot", "idx, slot, inven", "idx, slot", 3};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or

@@ -95,7 +95,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t TACTICS = 30, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19;
 
@@ -415,6 +415,69 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
   EXPECT_EQ(violations_text(), "card_equip_set2_req: refused: deck 2/0 holds card 0 twice\n");
 }
 
+// Recipes got become jobs; items placed in their slots and goods are
+// consumed by a take within the job's maximum, for the recipe's reward.
+TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("obj_make_get2_req"), "0|1|end|end");
+  const std::vector<card_step> steps = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "0|1|259200|0", OBJ_MAKE,
+       "0|0|3|259200|1"},
+      {"obj_make_add_req", {{"idx", "1"}, {"count_max", "-1"}, {"hour", "0"}}, "0|1|-999999999|1", OBJ_MAKE,
+       "0|0|3|259200|1|1|0|-1|-999999999|1"},
+      {"obj_make_new_set_req", {{"idx", "0"}}, "0|1", OBJ_MAKE, "0|0|3|259200|0|1|0|-1|-999999999|1"},
+      {"obj_make_count_max_set_req", {{"idx", "1"}, {"count_max", "5"}}, "0|1", OBJ_MAKE,
+       "0|0|3|259200|0|1|0|5|-999999999|1"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "3"}}, "0|1|3", OBJ_MAKE_SLOTS,
+       "0|0|3"},
+      // An item stands in one slot of a job: placed in slot 1 it leaves slot 0.
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "1"}, {"equipment_inven", "3"}}, "0|1|3", OBJ_MAKE_SLOTS,
+       "0|1|3"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "5"}}, "0|1|5", OBJ_MAKE_SLOTS,
+       "0|0|5|0|1|3"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "1"}, {"equipment_inven", "-1"}}, "0|1|-1",
+       OBJ_MAKE_SLOTS, "0|0|5"},
+      // Two makes of 1000 gold each, for 100 star stones each.
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "100"}, {"make_count", "2"},
+        {"goods_list", "0|0|1000"}},
+       "0|1|1|2", GOODS, "0|0|13000|0|1|1700|0|3|120|0|4|5|12|2|3|21|0|1"},
+      // Item 5 consumed for a new item of equipment 5 at the next free place.
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "3"}, {"reward_idx", "5"}, {"reward_value", "1"}, {"make_count", "1"}},
+       "0|1|0|1", EQUIPMENT,
+       "0|0|3|0|0|-1|0|1|1|0|0|1|-1|0|2|-1|0|0|0|1|1|3|3|0|0|0|-1|1|6|12|0|0|0|-1|0|7|5|0|0|0|-1|1"},
+  };
+  for (const card_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(post("obj_make_get2_req"), "0|1|0|1|3|259200|0|1|2|5|-999999999|1|end|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A job's period counts down on the server too; one that ran out makes nothing.
+TEST_F(player_db_http, an_object_making_period_runs_out) {
+  use_data_dir();
+  ASSERT_EQ(post("obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}, {"db_idx", "1"}}),
+            "0|1|259200|0");
+  const auto set_back = [&](const char* in_seconds) {
+    stop();
+    pragma(data_dir_ + "/devserver.sqlite",
+           (std::string("UPDATE obj_make SET counted_ms = counted_ms - ") + in_seconds + "000").c_str());
+    start();
+  };
+  set_back("10");
+  EXPECT_EQ(basic_list(OBJ_MAKE), "0|0|3|259190|1");
+  set_back("259190");
+  EXPECT_EQ(post("obj_make_get2_req", {{"db_idx", "1"}}), "0|1|0|0|3|0|1|end|end");
+  EXPECT_EQ(post("obj_make_reward_take2_req", {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "1"},
+                                               {"reward_value", "1"}, {"make_count", "1"}, {"db_idx", "1"}}),
+            "0|0");
+  EXPECT_EQ(violations_text(), "obj_make_reward_take2_req: refused: recipe 0: its period ended\n");
+}
+
 // A review is the player's under his nickname; his likes move its counts
 // and the average score is the reviews'.
 TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
@@ -524,7 +587,7 @@ struct refusal_case {
 TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
   stop();
   start(false);
-  const std::vector<refusal_case> cases = {
+  std::vector<refusal_case> cases = {
       {"equipment_sell_req",
        {{"inven_list", "3,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "9"}},
        "equipment 9 not held"},
@@ -633,7 +696,36 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
       {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}, {"type", "52"}},
        "field \"type\" out of range: 52"},
       {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}}, "missing field \"type\""},
+      {"obj_make_equipment_set_req", {{"idx", "5"}, {"slot", "0"}, {"equipment_inven", "3"}}, "recipe 5 not held"},
+      {"obj_make_new_set_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
   };
+  // Recipe 0 held (three makes, two made already) and recipe 1 (no maximum).
+  const std::vector<std::pair<const char*, form>> crafting = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}},
+      {"obj_make_add_req", {{"idx", "1"}, {"count_max", "-1"}, {"hour", "24"}}},
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "7"}, {"reward_value", "1"}, {"make_count", "2"}}},
+      {"obj_make_equipment_set_req", {{"idx", "1"}, {"slot", "0"}, {"equipment_inven", "3"}}},
+  };
+  for (const auto& [name, fields] : crafting) ASSERT_NE(post(name, fields), "0|0") << name << violations_text();
+  const std::vector<refusal_case> crafting_cases = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "recipe 0 already held"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "4"}}, "equipment 4 not held"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "0"}, {"reward_value", "1"}, {"make_count", "2"}},
+       "recipe 0: made 2 of 3, 2 more asked"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "2"}},
+       "recipe 1: equipment makes once"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "1"},
+        {"goods_list", "0|0|15001"}},
+       "goods 0/0: holds 15000, needs 15001"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "0"}},
+       "field \"make_count\" out of range: 0"},
+  };
+  cases.insert(cases.end(), crafting_cases.begin(), crafting_cases.end());
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
     EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
