@@ -71,9 +71,11 @@ CREATE TABLE IF NOT EXISTS obj_make(idx INTEGER PRIMARY KEY, count INTEGER, coun
   is_new INTEGER, counted_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
 CREATE TABLE IF NOT EXISTS obj_make_slot(idx INTEGER, slot INTEGER,
   inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE, PRIMARY KEY(idx, slot));
+CREATE TABLE IF NOT EXISTS offline_mode(stage INTEGER, seconds INTEGER,
+  set_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
 )";
 
-constexpr std::array<const owned_list*, 36> ALL_LISTS = {
+constexpr std::array<const owned_list*, 37> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -82,7 +84,8 @@ constexpr std::array<const owned_list*, 36> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS};
+    &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS,
+    &lists::OFFLINE_MODE};
 
 std::string placeholders(int in_count) {
   std::string out;

@@ -97,6 +97,12 @@ inline constexpr owned_list OBJ_MAKE{
     "max(remain_sec - (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - counted_ms) / 1000, 0) END, "
     "is_new"};
 inline constexpr owned_list OBJ_MAKE_SLOTS{"obj_make_slot", "idx, slot, inven", "idx, slot", 3};
+// The idle stay: the stage held (-1 none) and the seconds away, which are
+// the seconds kept plus the whole seconds since they were set.
+inline constexpr owned_list OFFLINE_MODE{
+    "offline_mode", "stage, seconds", "rowid", 2,
+    "stage, CASE WHEN stage < 0 THEN seconds ELSE "
+    "seconds + (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - set_ms) / 1000 END"};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or

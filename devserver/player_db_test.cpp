@@ -95,7 +95,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19;
 
@@ -478,6 +478,68 @@ TEST_F(player_db_http, an_object_making_period_runs_out) {
   EXPECT_EQ(violations_text(), "obj_make_reward_take2_req: refused: recipe 0: its period ended\n");
 }
 
+// A stage held for the idle stay counts the time away, across restarts; the
+// claim pays the gold and the experience once the player was away five
+// minutes, and the time away starts again.
+TEST_F(player_db_http, the_idle_stay_counts_the_time_away_and_pays_once) {
+  use_data_dir();
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "-1|-1");
+  const form claim = {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "900"}, {"db_idx", "1"},
+                      {"exp_hero_list", "31|50,3|20"}, {"exp_soldier_list", "0|10"}};
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "no stage held";
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "1"}, {"db_idx", "1"}}), "0|0") << "stage 1 at level 1";
+  ASSERT_EQ(post("stage_clear3_req", {{"idx", "1"}, {"lv", "11"}, {"lv_reward", "1"}, {"goods_type", "0"},
+                                      {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
+                                      {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "1"}, {"db_idx", "1"}}), "0|1|1");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|0");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "away under five minutes";
+  EXPECT_EQ(violations_text(),
+            "offline_mode_reward_take_req: refused: no stage held for a stay\n"
+            "offline_mode_set_req: refused: stage 1 at level 1, under 11\n"
+            "offline_mode_reward_take_req: refused: away 0 s, under 300\n");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE offline_mode SET set_ms = set_ms - 3600000");
+  start();
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|3600");
+  const std::string gold = post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}});
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|1");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15930|end")
+      << "from " << gold;
+  EXPECT_EQ(basic_list(HEROES).substr(0, 9), "31|170|1|") << "120 and 50";
+  EXPECT_EQ(basic_list(SOLDIERS).substr(0, 9), "0|0|130|1") << "120 and 10";
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|0");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "claimed already";
+  EXPECT_EQ(violations_text(), "offline_mode_reward_take_req: refused: away 0 s, under 300\n");
+}
+
+// A cure takes its price and leaves the listed heroes without injury; a
+// hero not owned or not injured, or a price the player cannot pay, cures none.
+TEST_F(player_db_http, an_injury_cure_is_paid_for_and_kept) {
+  use_data_dir();
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE hero SET injury = 900 WHERE idx IN (31, 3)");
+  start();
+  const auto cure = [&](const char* in_price, const char* in_heroes) {
+    return post("injury_cure_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", in_price},
+                                    {"db_idx", "1"}, {"hero_list", in_heroes}});
+  };
+  const std::string injured = basic_list(HEROES);
+  EXPECT_EQ(cure("25", "31,0"), "0|0");
+  EXPECT_EQ(cure("25", "9"), "0|0");
+  EXPECT_EQ(cure("1501", "31"), "0|0");
+  EXPECT_EQ(basic_list(HEROES), injured);
+  EXPECT_EQ(cure("50", "31,3"), "0|1");
+  EXPECT_EQ(basic_list(HEROES).substr(0, 36), "31|120|1|0|0|0|0|-1|0|3|40|2|0|0|0|0");
+  EXPECT_NE(basic_list(HEROES).find("3|40|2|0|0|0|0|-1|1"), std::string::npos) << basic_list(HEROES);
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}, {"db_idx", "1"}}), "0|1|0|0|1|1450|end");
+  EXPECT_EQ(violations_text(),
+            "injury_cure_req: refused: hero 0 not injured\n"
+            "injury_cure_req: refused: hero 9 not owned\n"
+            "injury_cure_req: refused: goods 0/1: holds 1500, needs 1501\n");
+}
+
 // A review is the player's under his nickname; his likes move its counts
 // and the average score is the reviews'.
 TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
@@ -698,6 +760,11 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
       {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}}, "missing field \"type\""},
       {"obj_make_equipment_set_req", {{"idx", "5"}, {"slot", "0"}, {"equipment_inven", "3"}}, "recipe 5 not held"},
       {"obj_make_new_set_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
+      {"offline_mode_set_req", {{"stage_idx", "x"}}, "field \"stage_idx\" out of range: x"},
+      {"offline_mode_reward_take_req", {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "0"}},
+       "field \"goods_value\" out of range: 0"},
+      {"injury_cure_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}},
+       "missing field \"hero_list\""},
   };
   // Recipe 0 held (three makes, two made already) and recipe 1 (no maximum).
   const std::vector<std::pair<const char*, form>> crafting = {

@@ -48,6 +48,8 @@ const std::vector<db_request>& party_db_requests();
 const std::vector<db_request>& card_db_requests();
 const std::vector<db_request>& tactics_db_requests();
 const std::vector<db_request>& craft_db_requests();
+const std::vector<db_request>& stay_db_requests();
+const std::vector<db_request>& injury_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
