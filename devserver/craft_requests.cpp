@@ -138,6 +138,34 @@ std::string obj_make_new_set(request_context& in_context) {
   return "0|1";
 }
 
+// The equipment making experience kept (0 for a player who never made one).
+int64_t making_experience(request_context& in_context) {
+  const std::string kept = in_context.db.meta("equipment_make_exp");
+  return parse_number(kept).value_or(0);
+}
+
+// A made item: its ingredients and cost taken ("goods_list"), the item
+// added as the client rolled it, the making experience raised. Answers the
+// item's inventory index.
+std::string equipment_make(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t item = form.number("inven", 0, MAX_INVENTORY);
+  const int64_t experience = form.number("exp", 1, MAX_INDEX);
+  const std::string costs = form.text("goods_list");
+  const std::string items = form.text("equipment_list");
+  if (form.ok() && split_text(items, '|').front() != text_of(item))
+    form.refuse("field \"equipment_list\" is not item " + text_of(item) + ": " + items);
+  if (form.ok()) take_goods_text(in_context, "goods_list", costs);
+  if (form.ok()) add_equipment_items(in_context, items);
+  if (!form.ok()) return {};
+  in_context.db.set_meta("equipment_make_exp", text_of(making_experience(in_context) + experience));
+  return "0|1|" + text_of(item);
+}
+
+std::string equipment_make_exp_get(request_context& in_context) {
+  return "0|1|" + text_of(making_experience(in_context));
+}
+
 }  // namespace
 
 const std::vector<db_request>& craft_db_requests() {
@@ -148,6 +176,8 @@ const std::vector<db_request>& craft_db_requests() {
       {"obj_make_reward_take2_req", &obj_make_reward_take, true},
       {"obj_make_count_max_set_req", &obj_make_count_max_set, true},
       {"obj_make_new_set_req", &obj_make_new_set, true},
+      {"equipment_make2_req", &equipment_make, true},
+      {"equipment_make_exp_get_req", &equipment_make_exp_get, false},
   };
   return table;
 }

@@ -197,6 +197,9 @@ void player_db::seed() {
   set_meta("attendance_granted_on", std::to_string(utc_day()));
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
+  // The equipment making experience the fixtures' player has reached.
+  const answer_lists making = split_answer(seed_fixture("equipment_make_exp_get_req"), 3);
+  if (making.head.size() == 3) set_meta("equipment_make_exp", making.head[2]);
   set_meta("seeded", "1");
 }
 

@@ -457,6 +457,30 @@ TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward
   EXPECT_EQ(violations_text(), "");
 }
 
+// A made item costs its ingredients and gold, is kept as the client rolled
+// it, and raises the making experience; a short ingredient makes nothing.
+TEST_F(player_db_http, equipment_making_is_kept_and_paid_for) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("equipment_make_exp_get_req"), "0|1|120");
+  const form make = {{"inven", "8"}, {"exp", "10"}, {"goods_list", "14|1|3,0|0|5000"}, {"equipment_list", "8|5|-1"},
+                     {"stat_list", "8|5|0|60"}};
+  EXPECT_EQ(post("equipment_make2_req", make), "0|0");
+  ASSERT_EQ(post("goods_add2_req", {{"type", "14"}, {"idx", "1"}, {"value", "3"}, {"detail", "x"}}), "0|1|3|14|1");
+  EXPECT_EQ(post("equipment_make2_req", make), "0|1|8");
+  EXPECT_EQ(basic_list(GOODS), "0|0|10000|0|1|1500|0|3|120|0|4|5|12|2|3|14|1|0|21|0|1");
+  // Made again at an index held now: refused, and the cost stays paid once.
+  ASSERT_EQ(post("goods_add2_req", {{"type", "14"}, {"idx", "1"}, {"value", "3"}, {"detail", "x"}}), "0|1|3|14|1");
+  EXPECT_EQ(post("equipment_make2_req", make), "0|0");
+  EXPECT_EQ(basic_list(GOODS), "0|0|10000|0|1|1500|0|3|120|0|4|5|12|2|3|14|1|3|21|0|1");
+  EXPECT_NE(basic_list(EQUIPMENT).find("|8|5|0|0|0|-1|1"), std::string::npos) << basic_list(EQUIPMENT);
+  EXPECT_NE(basic_list(STATS).find("8|0|60"), std::string::npos) << basic_list(STATS);
+  EXPECT_EQ(post("equipment_make_exp_get_req"), "0|1|130");
+  EXPECT_EQ(violations_text(),
+            "equipment_make2_req: refused: goods 14/1: holds 0, needs 3\n"
+            "equipment_make2_req: refused: equipment 8 already held\n");
+}
+
 // A job's period counts down on the server too; one that ran out makes nothing.
 TEST_F(player_db_http, an_object_making_period_runs_out) {
   use_data_dir();

@@ -98,6 +98,10 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
 // The numbers of a '|'-row of `in_count` parts; nothing when one is not a number.
 std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count);
 
+// The items of an "inventory|equipment|hidden base,..." text with the
+// form's "stat_list" and "ability_list" rows (equipment_requests.cpp): level
+// 0, unlocked, new; an index already held or a malformed text is refused.
+void add_equipment_items(request_context& in_context, const std::string& in_items);
 // Refuses (through the form) an item the player does not hold, or a locked one where it must be free.
 void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked);
 // The item worn in the slot of its type by a hero of a scene (-1 takes the
