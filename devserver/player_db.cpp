@@ -124,8 +124,12 @@ player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, pl
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   const std::vector<std::string_view> added = missing_tables();
   create_tables();
-  if (meta("seeded").empty()) reseed();
-  else seed_added(added);
+  if (meta("seeded").empty()) {
+    reseed();
+    return;
+  }
+  seed_added(added);
+  if (meta("equipment_make_exp").empty()) seed_making_experience();
 }
 
 void player_db::create_tables() { db_.exec(SCHEMA); }
@@ -151,6 +155,11 @@ void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
       seed_rows(*this, *owned.list, basic.lists[owned.position]);
   transaction.commit();
   note_write();
+}
+
+void player_db::seed_making_experience() {
+  const answer_lists making = split_answer(seed_fixture("equipment_make_exp_get_req"), 3);
+  if (making.head.size() == 3) set_meta("equipment_make_exp", making.head[2]);
 }
 
 void player_db::reseed() {
@@ -197,9 +206,7 @@ void player_db::seed() {
   set_meta("attendance_granted_on", std::to_string(utc_day()));
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
-  // The equipment making experience the fixtures' player has reached.
-  const answer_lists making = split_answer(seed_fixture("equipment_make_exp_get_req"), 3);
-  if (making.head.size() == 3) set_meta("equipment_make_exp", making.head[2]);
+  seed_making_experience();
   set_meta("seeded", "1");
 }
 

@@ -173,6 +173,8 @@ class player_db {
   // what it had and gains what it did not keep yet.
   std::vector<std::string_view> missing_tables();
   void seed_added(const std::vector<std::string_view>& in_tables);
+  // The equipment making experience the fixtures' player has reached.
+  void seed_making_experience();
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).

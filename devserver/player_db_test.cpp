@@ -842,8 +842,9 @@ TEST_F(player_db_http, progress_survives_a_restart_and_reset_returns_to_the_seed
   EXPECT_EQ(server_->state("nickname"), "tester");
 }
 
-// A database an earlier server made, without the card tables: it keeps its
-// game and gains the fixtures' cards and decks.
+// A database an earlier server made, without the card and tactics tables
+// and the making experience: it keeps its game and gains the fixtures'
+// cards, decks, tactics and experience.
 TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   use_data_dir();
   const std::string seeded_cards = basic_list(CARDS), seeded_decks = basic_list(DECKS);
@@ -851,11 +852,14 @@ TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   stop();
   pragma(data_dir_ + "/devserver.sqlite",
          "DROP TABLE card_deck; DROP TABLE card_deck_current; DROP TABLE card_summoner; DROP TABLE card_ability; "
-         "DROP TABLE card; DROP TABLE card_inventory;");
+         "DROP TABLE card; DROP TABLE card_inventory; DROP TABLE tactics; DELETE FROM meta WHERE key = "
+         "'equipment_make_exp';");
   start();
   EXPECT_EQ(basic_list(CARDS), seeded_cards);
   EXPECT_EQ(basic_list(DECKS), seeded_decks);
   EXPECT_EQ(basic_list(CARD_SLOTS), "120");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|18|2|31|5|0|26|7|5|2|1|9");
+  EXPECT_EQ(post("equipment_make_exp_get_req", {{"db_idx", "1"}}), "0|1|120");
   EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << "the lock kept";
 }
 
