@@ -18,41 +18,6 @@ held_item find_item(player_db& in_db, int64_t in_inventory) {
   return {true, select.int_at(0) == 1};
 }
 
-// Items as the add and pick requests report them: "inventory|equipment|hidden
-// base" joined by ","; each item's stat rows "inventory|equipment|stat|value"
-// and ability rows "inventory|equipment|ability|ratio|probability|duration|
-// cooltime" joined by "/", the items' texts by ",". New items are of level 0,
-// unlocked and marked new; an inventory index already held is refused.
-void add_items(request_context& in_context, const std::string& in_items) {
-  form_reader& form = in_context.form;
-  std::vector<int64_t> added;
-  for (const std::string& item : split_text(in_items, ',')) {
-    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(item, '|'), 3);
-    // An unanalysed item has no equipment index yet, only its hidden base.
-    if (!parts || (*parts)[0] < 0 || (*parts)[0] > MAX_INVENTORY || (*parts)[1] < -1 || (*parts)[2] < -1)
-      return form.refuse("field \"equipment_list\" malformed: " + in_items);
-    if (find_item(in_context.db, (*parts)[0]).held)
-      return form.refuse("equipment " + std::to_string((*parts)[0]) + " already held");
-    in_context.db.put(lists::EQUIPMENT, {std::to_string((*parts)[0]), std::to_string((*parts)[1]), "0", "0", "0",
-                                         std::to_string((*parts)[2]), "1"});
-  }
-  const auto rows = [&](std::string_view in_field, const owned_list& in_list) {
-    const std::string text = form.optional_text(in_field);
-    for (const std::string& item : split_text(text, ','))
-      for (const std::string& row : split_text(item, '/')) {
-        std::vector<std::string> parts = split_text(row, '|');
-        const bool known = parts.size() == static_cast<size_t>(in_list.width) + 1 &&
-                           find_item(in_context.db, parse_number(parts[0]).value_or(-1)).held;
-        if (!known)
-          return form.refuse("field \"" + std::string(in_field) + "\" malformed: " + text);
-        parts.erase(parts.begin() + 1);  // the equipment index is the item's own
-        in_context.db.put(in_list, parts);
-      }
-  };
-  rows("stat_list", lists::EQUIPMENT_STATS);
-  rows("ability_list", lists::EQUIPMENT_ABILITIES);
-}
-
 std::string equipment_get(request_context& in_context) {
   player_db& db = in_context.db;
   return "0|1|" + db.rows(lists::EQUIPMENT) + "|" + db.rows(lists::EQUIPMENT_STATS) + "|" +
@@ -62,7 +27,7 @@ std::string equipment_get(request_context& in_context) {
 std::string equipment_add(request_context& in_context) {
   in_context.form.number("is_force", 0, 1);
   const std::string items = in_context.form.text("equipment_list");
-  if (in_context.form.ok()) add_items(in_context, items);
+  if (in_context.form.ok()) add_equipment_items(in_context, items);
   return "0|1";
 }
 
@@ -72,7 +37,7 @@ std::string equipment_pick(request_context& in_context) {
   const goods_row price = read_price(form);
   const std::string items = form.text("equipment_list");
   if (form.ok()) take_goods(in_context, price.type, price.index, price.value);
-  if (form.ok()) add_items(in_context, items);
+  if (form.ok()) add_equipment_items(in_context, items);
   return goods_kind_answer(price);
 }
 
@@ -159,6 +124,42 @@ std::string wear_take_off_everywhere(request_context& in_context) {
 }
 
 }  // namespace
+
+// Items as the add, pick and making requests report them: "inventory|equipment|hidden
+// base" joined by ","; each item's stat rows "inventory|equipment|stat|value"
+// and ability rows "inventory|equipment|ability|ratio|probability|duration|
+// cooltime" joined by "/", the items' texts by ",". New items are of level 0,
+// unlocked and marked new; an inventory index already held is refused.
+void add_equipment_items(request_context& in_context, const std::string& in_items) {
+  form_reader& form = in_context.form;
+  std::vector<int64_t> added;
+  for (const std::string& item : split_text(in_items, ',')) {
+    const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(item, '|'), 3);
+    // An unanalysed item has no equipment index yet, only its hidden base.
+    if (!parts || (*parts)[0] < 0 || (*parts)[0] > MAX_INVENTORY || (*parts)[1] < -1 || (*parts)[2] < -1)
+      return form.refuse("field \"equipment_list\" malformed: " + in_items);
+    if (find_item(in_context.db, (*parts)[0]).held)
+      return form.refuse("equipment " + std::to_string((*parts)[0]) + " already held");
+    in_context.db.put(lists::EQUIPMENT, {std::to_string((*parts)[0]), std::to_string((*parts)[1]), "0", "0", "0",
+                                         std::to_string((*parts)[2]), "1"});
+  }
+  const auto rows = [&](std::string_view in_field, const owned_list& in_list) {
+    const std::string text = form.optional_text(in_field);
+    for (const std::string& item : split_text(text, ','))
+      for (const std::string& row : split_text(item, '/')) {
+        std::vector<std::string> parts = split_text(row, '|');
+        const bool known = parts.size() == static_cast<size_t>(in_list.width) + 1 &&
+                           find_item(in_context.db, parse_number(parts[0]).value_or(-1)).held;
+        if (!known)
+          return form.refuse("field \"" + std::string(in_field) + "\" malformed: " + text);
+        parts.erase(parts.begin() + 1);  // the equipment index is the item's own
+        in_context.db.put(in_list, parts);
+      }
+  };
+  rows("stat_list", lists::EQUIPMENT_STATS);
+  rows("ability_list", lists::EQUIPMENT_ABILITIES);
+}
+
 
 void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked) {
   const held_item item = find_item(in_context.db, in_inventory);

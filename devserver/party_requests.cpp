@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <set>
 
-#include "devserver/answer_lists.h"
 #include "devserver/player_requests.h"
 
 namespace devserver {
@@ -124,27 +123,17 @@ void require_held_once(request_context& in_context, std::string_view in_table, s
     in_context.form.refuse(std::string(in_what) + " " + text_of(in_inventory) + " listed twice");
 }
 
-// The tactics rows of the fixture's answer, the last of its six lists:
-// tactics are not kept.
-std::string fixture_tactics(request_context& in_context) {
-  const answer_lists fixture = split_answer(in_context.fixture(), 4);
-  std::string out;
-  if (fixture.lists.size() == 6)
-    for (const std::string& field : fixture.lists.back()) out += field + "|";
-  return out + "end";
-}
-
 // Another set copied into the scene's set: its party and jokers alone, what
 // they wear and the soldiers they lead (an item or a soldier sent moves from
 // the scene's hero who had it; the scene's other heroes keep theirs), and,
 // when a deck was read, the deck. Answers the set's party and joker rows,
 // the scene's wear and soldier slot rows, the set's deck rows and the
-// tactics rows.
+// scene's tactics rows (the listed heroes' taken from the source scene).
 std::string party_load(request_context& in_context) {
   form_reader& form = in_context.form;
   const int64_t scene = form.number("scene", 0, MAX_INDEX);
   const int64_t set = form.number("set", 0, MAX_SET);
-  form.number("scene_from", 0, MAX_INDEX);
+  const int64_t scene_from = form.number("scene_from", 0, MAX_INDEX);
   const int64_t card_load = form.number("is_card_load", 0, 1);
   if (form.ok() && form.optional_text("party_list").empty() && form.optional_text("joker_list").empty())
     form.refuse("missing field \"party_list\"");
@@ -155,6 +144,8 @@ std::string party_load(request_context& in_context) {
   const std::vector<std::vector<int64_t>> wear = read_number_rows(in_context, "equipment_list", form.optional_text("equipment_list"), 3);
   const std::vector<std::vector<int64_t>> soldiers = read_number_rows(in_context, "soldier_list", form.optional_text("soldier_list"), 4);
   const std::vector<deck_slot> deck = read_deck_slots(in_context, "card_list", form.optional_text("card_list"));
+  const std::vector<int64_t> tactics_heroes =
+      form.optional_text("hero_list").empty() ? std::vector<int64_t>{} : form.numbers("hero_list", 0, MAX_INDEX);
   std::set<int64_t> items, held_soldiers;
   for (const std::vector<int64_t>& row : wear) {
     if (form.ok() && (row[1] < 0 || row[1] > LAST_EQUIPMENT_TYPE))
@@ -175,11 +166,12 @@ std::string party_load(request_context& in_context) {
     for (const deck_slot& slot : deck) place_in_deck(db, scene, set, slot);
     require_distinct_cards(in_context, scene, set);
   }
+  copy_tactics(db, scene_from, scene, tactics_heroes);
   const char* of_set = "scene = ? AND party_set = ?";
   return "0|1|" + text_of(scene) + "|" + text_of(set) + "|" + db.rows(lists::PARTY, of_set, scene, set) + "|" +
          db.rows(lists::JOKERS, of_set, scene, set) + "|" + db.rows(lists::WEAR, "scene = ?", scene) + "|" +
          db.rows(lists::SOLDIER_SLOTS, "scene = ?", scene) + "|" +
-         db.rows(lists::DECKS, "scene = ? AND card_set = ?", scene, set) + "|" + fixture_tactics(in_context);
+         db.rows(lists::DECKS, "scene = ? AND card_set = ?", scene, set) + "|" + db.rows(lists::TACTICS, "scene = ?", scene);
 }
 
 }  // namespace

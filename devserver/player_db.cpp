@@ -65,9 +65,17 @@ CREATE TABLE IF NOT EXISTS card_deck(scene INTEGER, card_set INTEGER, slot INTEG
   inven INTEGER REFERENCES card(inven) ON DELETE CASCADE, PRIMARY KEY(scene, card_set, slot));
 CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
+CREATE TABLE IF NOT EXISTS tactics(scene INTEGER, hero INTEGER, action INTEGER, ord INTEGER, type INTEGER,
+  PRIMARY KEY(scene, hero, action, ord));
+CREATE TABLE IF NOT EXISTS obj_make(idx INTEGER PRIMARY KEY, count INTEGER, count_max INTEGER, remain_sec INTEGER,
+  is_new INTEGER, counted_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
+CREATE TABLE IF NOT EXISTS obj_make_slot(idx INTEGER, slot INTEGER,
+  inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE, PRIMARY KEY(idx, slot));
+CREATE TABLE IF NOT EXISTS offline_mode(stage INTEGER, seconds INTEGER,
+  set_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
 )";
 
-constexpr std::array<const owned_list*, 33> ALL_LISTS = {
+constexpr std::array<const owned_list*, 37> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -76,7 +84,8 @@ constexpr std::array<const owned_list*, 33> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS};
+    &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS,
+    &lists::OFFLINE_MODE};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -115,8 +124,12 @@ player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, pl
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   const std::vector<std::string_view> added = missing_tables();
   create_tables();
-  if (meta("seeded").empty()) reseed();
-  else seed_added(added);
+  if (meta("seeded").empty()) {
+    reseed();
+    return;
+  }
+  seed_added(added);
+  if (meta("equipment_make_exp").empty()) seed_making_experience();
 }
 
 void player_db::create_tables() { db_.exec(SCHEMA); }
@@ -142,6 +155,11 @@ void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
       seed_rows(*this, *owned.list, basic.lists[owned.position]);
   transaction.commit();
   note_write();
+}
+
+void player_db::seed_making_experience() {
+  const answer_lists making = split_answer(seed_fixture("equipment_make_exp_get_req"), 3);
+  if (making.head.size() == 3) set_meta("equipment_make_exp", making.head[2]);
 }
 
 void player_db::reseed() {
@@ -188,6 +206,7 @@ void player_db::seed() {
   set_meta("attendance_granted_on", std::to_string(utc_day()));
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
+  seed_making_experience();
   set_meta("seeded", "1");
 }
 
@@ -200,7 +219,8 @@ uint64_t player_db::version() {
 }
 
 std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
-  std::string sql = "SELECT " + std::string(in_list.columns) + " FROM " + std::string(in_list.table);
+  const std::string_view fields = in_list.selected.empty() ? in_list.columns : in_list.selected;
+  std::string sql = "SELECT " + std::string(fields) + " FROM " + std::string(in_list.table);
   if (!in_where.empty()) sql += " WHERE " + std::string(in_where);
   return sql + " ORDER BY " + std::string(in_list.order);
 }

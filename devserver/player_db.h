@@ -22,6 +22,9 @@ struct owned_list {
   std::string_view columns;  // the row's fields in wire order
   std::string_view order;    // the rows' order in an answer
   int width;                 // number of columns
+  // The row's fields as selected, where one is worked out from what is kept
+  // (a countdown from its start); empty: the columns as they stand.
+  std::string_view selected = {};
 };
 
 // The owned lists, by name.
@@ -80,6 +83,26 @@ inline constexpr owned_list CARD_ABILITIES{
 inline constexpr owned_list CARD_SUMMONERS{"card_summoner", "inven, atk, def, s_atk, s_def, hp", "inven", 6};
 inline constexpr owned_list DECKS{"card_deck", "scene, card_set, slot, inven", "scene, card_set, slot", 4};
 inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "scene", 2};
+// The tactics rules the player changed: the type at one order of a hero's
+// action in a battle scene (every other order keeps its default).
+inline constexpr owned_list TACTICS{"tactics", "scene, hero, action, ord, type", "scene, hero, action, ord", 5};
+// The object-making jobs (recipe, makes done, make maximum, seconds of the
+// period left, -999999999 for no time limit, new flag; in the order got)
+// and the equipment items placed in each job's ingredient slots. A job's
+// seconds left now are the seconds kept less the whole seconds since they
+// were set, never below 0.
+inline constexpr owned_list OBJ_MAKE{
+    "obj_make", "idx, count, count_max, remain_sec, is_new", "rowid", 5,
+    "idx, count, count_max, CASE WHEN remain_sec = -999999999 OR remain_sec < 1 THEN remain_sec ELSE "
+    "max(remain_sec - (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - counted_ms) / 1000, 0) END, "
+    "is_new"};
+inline constexpr owned_list OBJ_MAKE_SLOTS{"obj_make_slot", "idx, slot, inven", "idx, slot", 3};
+// The idle stay: the stage held (-1 none) and the seconds away, which are
+// the seconds kept plus the whole seconds since they were set.
+inline constexpr owned_list OFFLINE_MODE{
+    "offline_mode", "stage, seconds", "rowid", 2,
+    "stage, CASE WHEN stage < 0 THEN seconds ELSE "
+    "seconds + (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - set_ms) / 1000 END"};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -150,6 +173,8 @@ class player_db {
   // what it had and gains what it did not keep yet.
   std::vector<std::string_view> missing_tables();
   void seed_added(const std::vector<std::string_view>& in_tables);
+  // The equipment making experience the fixtures' player has reached.
+  void seed_making_experience();
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).

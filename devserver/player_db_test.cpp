@@ -95,7 +95,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19;
 
@@ -197,9 +197,11 @@ TEST_F(player_db_http, a_party_load_fills_the_set_and_scene_asked_and_leaves_the
     fields.insert(fields.end(), {{"card_list", "0|0"}, {"hero_list", "31,3"}});
     return post("party_load3_req", fields);
   };
-  EXPECT_EQ(load("4|31,1|3", "31|2|1", "3|0|0|2"), "0|1|7|0|7|0|4|31|7|0|1|3|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  // Hero 31's stage tactics come along; hero 5, not loaded, keeps his arena rule.
+  const std::string arena_tactics = "7|5|2|1|9|7|31|0|0|18|7|31|5|0|26|end";
+  EXPECT_EQ(load("4|31,1|3", "31|2|1", "3|0|0|2"), "0|1|7|0|7|0|4|31|7|0|1|3|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|" + arena_tactics);
   // Again with one hero: the set holds him alone; the scene keeps what the first load put on.
-  EXPECT_EQ(load("0|0", "", ""), "0|1|7|0|7|0|0|0|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|end");
+  EXPECT_EQ(load("0|0", "", ""), "0|1|7|0|7|0|0|0|end|end|7|31|2|1|end|7|3|0|0|2|end|7|0|0|0|end|" + arena_tactics);
   EXPECT_EQ(post("party_get3_req", {{"scene", "2"}, {"db_idx", "1"}}), stage_parties);
   EXPECT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|" + seeded_slots + "|7|3|0|0|2|end")
       << "soldier 0 stands in the stage scene still";
@@ -232,6 +234,30 @@ TEST_F(player_db_http, a_party_load_rebuilds_the_set_and_the_scene) {
                                      {"party_list", "0|7"}}),
             "0|1|16|0|16|0|0|7|end|end|16|7|0|5|16|31|0|2|end|16|3|0|1|6|end|16|0|0|0|16|0|4|2|end|end");
   EXPECT_EQ(basic_list(WEAR), "2|0|1|3|16|7|0|5|16|31|0|2");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A rule set is kept, replacing the one at its order; the refetch, the
+// basic-info download and a party load into another scene answer it.
+TEST_F(player_db_http, tactics_rules_are_kept_and_follow_a_party_load) {
+  const std::string seeded = "2|31|0|0|18|2|31|5|0|26|7|5|2|1|9";
+  EXPECT_EQ(post("tactics_get_req", {{"db_idx", "1"}}), "0|1|" + seeded + "|end");
+  const auto set = [&](const char* in_scene, const char* in_hero, const char* in_action, const char* in_order,
+                       const char* in_type) {
+    return post("tactics_set_req", {{"dungeon", in_scene}, {"hero", in_hero}, {"action", in_action},
+                                    {"order", in_order}, {"type", in_type}, {"db_idx", "1"}});
+  };
+  ASSERT_EQ(set("2", "31", "0", "0", "20"), "0|1");
+  ASSERT_EQ(set("16", "3", "2", "1", "9"), "0|1");
+  ASSERT_EQ(set("2", "31", "0", "4", "1"), "0|1");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|20|2|31|0|4|1|2|31|5|0|26|7|5|2|1|9|16|3|2|1|9");
+  EXPECT_EQ(post("tactics_get_req", {{"db_idx", "1"}}), "0|1|" + basic_list(TACTICS) + "|end");
+  // The dungeon's set takes hero 31's stage rules; hero 3 had none there, so his dungeon rule goes.
+  EXPECT_EQ(post("party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"},
+                                     {"db_idx", "1"}, {"party_list", "0|31,1|3"}, {"hero_list", "31,3"}}),
+            "0|1|16|0|16|0|0|31|16|0|1|3|end|end|end|end|end|16|31|0|0|20|16|31|0|4|1|16|31|5|0|26|end");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|20|2|31|0|4|1|2|31|5|0|26|7|5|2|1|9|16|31|0|0|20|16|31|0|4|1|16|31|5|0|26")
+      << "the stage scene keeps its rules";
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -389,6 +415,155 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
   EXPECT_EQ(violations_text(), "card_equip_set2_req: refused: deck 2/0 holds card 0 twice\n");
 }
 
+// Recipes got become jobs; items placed in their slots and goods are
+// consumed by a take within the job's maximum, for the recipe's reward.
+TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("obj_make_get2_req"), "0|1|end|end");
+  const std::vector<card_step> steps = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "0|1|259200|0", OBJ_MAKE,
+       "0|0|3|259200|1"},
+      {"obj_make_add_req", {{"idx", "1"}, {"count_max", "-1"}, {"hour", "0"}}, "0|1|-999999999|1", OBJ_MAKE,
+       "0|0|3|259200|1|1|0|-1|-999999999|1"},
+      {"obj_make_new_set_req", {{"idx", "0"}}, "0|1", OBJ_MAKE, "0|0|3|259200|0|1|0|-1|-999999999|1"},
+      {"obj_make_count_max_set_req", {{"idx", "1"}, {"count_max", "5"}}, "0|1", OBJ_MAKE,
+       "0|0|3|259200|0|1|0|5|-999999999|1"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "3"}}, "0|1|3", OBJ_MAKE_SLOTS,
+       "0|0|3"},
+      // An item stands in one slot of a job: placed in slot 1 it leaves slot 0.
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "1"}, {"equipment_inven", "3"}}, "0|1|3", OBJ_MAKE_SLOTS,
+       "0|1|3"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "5"}}, "0|1|5", OBJ_MAKE_SLOTS,
+       "0|0|5|0|1|3"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "1"}, {"equipment_inven", "-1"}}, "0|1|-1",
+       OBJ_MAKE_SLOTS, "0|0|5"},
+      // Two makes of 1000 gold each, for 100 star stones each.
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "100"}, {"make_count", "2"},
+        {"goods_list", "0|0|1000"}},
+       "0|1|1|2", GOODS, "0|0|13000|0|1|1700|0|3|120|0|4|5|12|2|3|21|0|1"},
+      // Item 5 consumed for a new item of equipment 5 at the next free place.
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "3"}, {"reward_idx", "5"}, {"reward_value", "1"}, {"make_count", "1"}},
+       "0|1|0|1", EQUIPMENT,
+       "0|0|3|0|0|-1|0|1|1|0|0|1|-1|0|2|-1|0|0|0|1|1|3|3|0|0|0|-1|1|6|12|0|0|0|-1|0|7|5|0|0|0|-1|1"},
+  };
+  for (const card_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(post("obj_make_get2_req"), "0|1|0|1|3|259200|0|1|2|5|-999999999|1|end|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A made item costs its ingredients and gold, is kept as the client rolled
+// it, and raises the making experience; a short ingredient makes nothing.
+TEST_F(player_db_http, equipment_making_is_kept_and_paid_for) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("equipment_make_exp_get_req"), "0|1|120");
+  const form make = {{"inven", "8"}, {"exp", "10"}, {"goods_list", "14|1|3,0|0|5000"}, {"equipment_list", "8|5|-1"},
+                     {"stat_list", "8|5|0|60"}};
+  EXPECT_EQ(post("equipment_make2_req", make), "0|0");
+  ASSERT_EQ(post("goods_add2_req", {{"type", "14"}, {"idx", "1"}, {"value", "3"}, {"detail", "x"}}), "0|1|3|14|1");
+  EXPECT_EQ(post("equipment_make2_req", make), "0|1|8");
+  EXPECT_EQ(basic_list(GOODS), "0|0|10000|0|1|1500|0|3|120|0|4|5|12|2|3|14|1|0|21|0|1");
+  // Made again at an index held now: refused, and the cost stays paid once.
+  ASSERT_EQ(post("goods_add2_req", {{"type", "14"}, {"idx", "1"}, {"value", "3"}, {"detail", "x"}}), "0|1|3|14|1");
+  EXPECT_EQ(post("equipment_make2_req", make), "0|0");
+  EXPECT_EQ(basic_list(GOODS), "0|0|10000|0|1|1500|0|3|120|0|4|5|12|2|3|14|1|3|21|0|1");
+  EXPECT_NE(basic_list(EQUIPMENT).find("|8|5|0|0|0|-1|1"), std::string::npos) << basic_list(EQUIPMENT);
+  EXPECT_NE(basic_list(STATS).find("8|0|60"), std::string::npos) << basic_list(STATS);
+  EXPECT_EQ(post("equipment_make_exp_get_req"), "0|1|130");
+  EXPECT_EQ(violations_text(),
+            "equipment_make2_req: refused: goods 14/1: holds 0, needs 3\n"
+            "equipment_make2_req: refused: equipment 8 already held\n");
+}
+
+// A job's period counts down on the server too; one that ran out makes nothing.
+TEST_F(player_db_http, an_object_making_period_runs_out) {
+  use_data_dir();
+  ASSERT_EQ(post("obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}, {"db_idx", "1"}}),
+            "0|1|259200|0");
+  const auto set_back = [&](const char* in_seconds) {
+    stop();
+    pragma(data_dir_ + "/devserver.sqlite",
+           (std::string("UPDATE obj_make SET counted_ms = counted_ms - ") + in_seconds + "000").c_str());
+    start();
+  };
+  set_back("10");
+  EXPECT_EQ(basic_list(OBJ_MAKE), "0|0|3|259190|1");
+  set_back("259190");
+  EXPECT_EQ(post("obj_make_get2_req", {{"db_idx", "1"}}), "0|1|0|0|3|0|1|end|end");
+  EXPECT_EQ(post("obj_make_reward_take2_req", {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "1"},
+                                               {"reward_value", "1"}, {"make_count", "1"}, {"db_idx", "1"}}),
+            "0|0");
+  EXPECT_EQ(violations_text(), "obj_make_reward_take2_req: refused: recipe 0: its period ended\n");
+}
+
+// A stage held for the idle stay counts the time away, across restarts; the
+// claim pays the gold and the experience once the player was away five
+// minutes, and the time away starts again.
+TEST_F(player_db_http, the_idle_stay_counts_the_time_away_and_pays_once) {
+  use_data_dir();
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "-1|-1");
+  const form claim = {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "900"}, {"db_idx", "1"},
+                      {"exp_hero_list", "31|50,3|20"}, {"exp_soldier_list", "0|10"}};
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "no stage held";
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "1"}, {"db_idx", "1"}}), "0|0") << "stage 1 at level 1";
+  ASSERT_EQ(post("stage_clear3_req", {{"idx", "1"}, {"lv", "11"}, {"lv_reward", "1"}, {"goods_type", "0"},
+                                      {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
+                                      {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "1"}, {"db_idx", "1"}}), "0|1|1");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|0");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "away under five minutes";
+  EXPECT_EQ(violations_text(),
+            "offline_mode_reward_take_req: refused: no stage held for a stay\n"
+            "offline_mode_set_req: refused: stage 1 at level 1, under 11\n"
+            "offline_mode_reward_take_req: refused: away 0 s, under 300\n");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE offline_mode SET set_ms = set_ms - 3600000");
+  start();
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|3600");
+  const std::string gold = post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}});
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|1");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15930|end")
+      << "from " << gold;
+  EXPECT_EQ(basic_list(HEROES).substr(0, 9), "31|170|1|") << "120 and 50";
+  EXPECT_EQ(basic_list(SOLDIERS).substr(0, 9), "0|0|130|1") << "120 and 10";
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "1|0");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "claimed already";
+  EXPECT_EQ(violations_text(), "offline_mode_reward_take_req: refused: away 0 s, under 300\n");
+}
+
+// A cure takes its price and leaves the listed heroes without injury; a
+// hero not owned or not injured, or a price the player cannot pay, cures none.
+TEST_F(player_db_http, an_injury_cure_is_paid_for_and_kept) {
+  use_data_dir();
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE hero SET injury = 900 WHERE idx IN (31, 3)");
+  start();
+  const auto cure = [&](const char* in_price, const char* in_heroes) {
+    return post("injury_cure_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", in_price},
+                                    {"db_idx", "1"}, {"hero_list", in_heroes}});
+  };
+  const std::string injured = basic_list(HEROES);
+  EXPECT_EQ(cure("25", "31,0"), "0|0");
+  EXPECT_EQ(cure("25", "9"), "0|0");
+  EXPECT_EQ(cure("1501", "31"), "0|0");
+  EXPECT_EQ(basic_list(HEROES), injured);
+  EXPECT_EQ(cure("50", "31,3"), "0|1");
+  EXPECT_EQ(basic_list(HEROES).substr(0, 36), "31|120|1|0|0|0|0|-1|0|3|40|2|0|0|0|0");
+  EXPECT_NE(basic_list(HEROES).find("3|40|2|0|0|0|0|-1|1"), std::string::npos) << basic_list(HEROES);
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}, {"db_idx", "1"}}), "0|1|0|0|1|1450|end");
+  EXPECT_EQ(violations_text(),
+            "injury_cure_req: refused: hero 0 not injured\n"
+            "injury_cure_req: refused: hero 9 not owned\n"
+            "injury_cure_req: refused: goods 0/1: holds 1500, needs 1501\n");
+}
+
 // A review is the player's under his nickname; his likes move its counts
 // and the average score is the reviews'.
 TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
@@ -498,7 +673,7 @@ struct refusal_case {
 TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
   stop();
   start(false);
-  const std::vector<refusal_case> cases = {
+  std::vector<refusal_case> cases = {
       {"equipment_sell_req",
        {{"inven_list", "3,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "9"}},
        "equipment 9 not held"},
@@ -596,7 +771,52 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
         {"equipment_list", "31|2"}},
        "field \"equipment_list\" malformed: 31|2"},
+      {"tactics_set_req", {{"dungeon", "1"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}, {"type", "3"}},
+       "scene 1 is not a battle scene"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "9"}, {"action", "0"}, {"order", "0"}, {"type", "3"}},
+       "hero 9 not owned"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "7"}, {"order", "0"}, {"type", "3"}},
+       "field \"action\" out of range: 7"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "5"}, {"type", "3"}},
+       "field \"order\" out of range: 5"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}, {"type", "52"}},
+       "field \"type\" out of range: 52"},
+      {"tactics_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"action", "0"}, {"order", "0"}}, "missing field \"type\""},
+      {"obj_make_equipment_set_req", {{"idx", "5"}, {"slot", "0"}, {"equipment_inven", "3"}}, "recipe 5 not held"},
+      {"obj_make_new_set_req", {{"idx", "-1"}}, "field \"idx\" out of range: -1"},
+      {"offline_mode_set_req", {{"stage_idx", "x"}}, "field \"stage_idx\" out of range: x"},
+      {"offline_mode_reward_take_req", {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "0"}},
+       "field \"goods_value\" out of range: 0"},
+      {"injury_cure_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}},
+       "missing field \"hero_list\""},
   };
+  // Recipe 0 held (three makes, two made already) and recipe 1 (no maximum).
+  const std::vector<std::pair<const char*, form>> crafting = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}},
+      {"obj_make_add_req", {{"idx", "1"}, {"count_max", "-1"}, {"hour", "24"}}},
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "7"}, {"reward_value", "1"}, {"make_count", "2"}}},
+      {"obj_make_equipment_set_req", {{"idx", "1"}, {"slot", "0"}, {"equipment_inven", "3"}}},
+  };
+  for (const auto& [name, fields] : crafting) ASSERT_NE(post(name, fields), "0|0") << name << violations_text();
+  const std::vector<refusal_case> crafting_cases = {
+      {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "recipe 0 already held"},
+      {"obj_make_equipment_set_req", {{"idx", "0"}, {"slot", "0"}, {"equipment_inven", "4"}}, "equipment 4 not held"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "0"}, {"reward_type", "0"}, {"reward_idx", "0"}, {"reward_value", "1"}, {"make_count", "2"}},
+       "recipe 0: made 2 of 3, 2 more asked"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "2"}},
+       "recipe 1: equipment makes once"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "1"},
+        {"goods_list", "0|0|15001"}},
+       "goods 0/0: holds 15000, needs 15001"},
+      {"obj_make_reward_take2_req",
+       {{"idx", "1"}, {"reward_type", "0"}, {"reward_idx", "1"}, {"reward_value", "1"}, {"make_count", "0"}},
+       "field \"make_count\" out of range: 0"},
+  };
+  cases.insert(cases.end(), crafting_cases.begin(), crafting_cases.end());
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
     EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
@@ -622,8 +842,9 @@ TEST_F(player_db_http, progress_survives_a_restart_and_reset_returns_to_the_seed
   EXPECT_EQ(server_->state("nickname"), "tester");
 }
 
-// A database an earlier server made, without the card tables: it keeps its
-// game and gains the fixtures' cards and decks.
+// A database an earlier server made, without the card and tactics tables
+// and the making experience: it keeps its game and gains the fixtures'
+// cards, decks, tactics and experience.
 TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   use_data_dir();
   const std::string seeded_cards = basic_list(CARDS), seeded_decks = basic_list(DECKS);
@@ -631,11 +852,14 @@ TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   stop();
   pragma(data_dir_ + "/devserver.sqlite",
          "DROP TABLE card_deck; DROP TABLE card_deck_current; DROP TABLE card_summoner; DROP TABLE card_ability; "
-         "DROP TABLE card; DROP TABLE card_inventory;");
+         "DROP TABLE card; DROP TABLE card_inventory; DROP TABLE tactics; DELETE FROM meta WHERE key = "
+         "'equipment_make_exp';");
   start();
   EXPECT_EQ(basic_list(CARDS), seeded_cards);
   EXPECT_EQ(basic_list(DECKS), seeded_decks);
   EXPECT_EQ(basic_list(CARD_SLOTS), "120");
+  EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|18|2|31|5|0|26|7|5|2|1|9");
+  EXPECT_EQ(post("equipment_make_exp_get_req", {{"db_idx", "1"}}), "0|1|120");
   EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << "the lock kept";
 }
 

@@ -46,6 +46,10 @@ const std::vector<db_request>& soldier_db_requests();
 const std::vector<db_request>& mission_db_requests();
 const std::vector<db_request>& party_db_requests();
 const std::vector<db_request>& card_db_requests();
+const std::vector<db_request>& tactics_db_requests();
+const std::vector<db_request>& craft_db_requests();
+const std::vector<db_request>& stay_db_requests();
+const std::vector<db_request>& injury_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -63,6 +67,10 @@ std::vector<deck_slot> read_deck_slots(request_context& in_context, std::string_
 void place_in_deck(player_db& in_db, int64_t in_scene, int64_t in_set, const deck_slot& in_slot);
 // Refuses a deck that holds two copies of one catalogue card.
 void require_distinct_cards(request_context& in_context, int64_t in_scene, int64_t in_set);
+
+// The heroes' tactics of one scene copied into another (tactics_requests.cpp),
+// as a party load between two scenes asks.
+void copy_tactics(player_db& in_db, int64_t in_scene_from, int64_t in_scene, const std::vector<int64_t>& in_heroes);
 
 // Seconds from now to the next UTC midnight, when the days turn.
 int64_t seconds_to_next_utc_day();
@@ -90,6 +98,10 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
 // The numbers of a '|'-row of `in_count` parts; nothing when one is not a number.
 std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count);
 
+// The items of an "inventory|equipment|hidden base,..." text with the
+// form's "stat_list" and "ability_list" rows (equipment_requests.cpp): level
+// 0, unlocked, new; an index already held or a malformed text is refused.
+void add_equipment_items(request_context& in_context, const std::string& in_items);
 // Refuses (through the form) an item the player does not hold, or a locked one where it must be free.
 void require_item(request_context& in_context, int64_t in_inventory, bool in_unlocked);
 // The item worn in the slot of its type by a hero of a scene (-1 takes the

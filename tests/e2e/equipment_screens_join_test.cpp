@@ -137,6 +137,9 @@ TEST_F(equipment_screens_join, the_make_tab_is_coming_soon_and_the_make_part_mak
   goods.set_goods(ns_reward::reward_enum::BOSS_INGREDIENT, 0, 2);
   goods.set_goods(ns_reward::reward_enum::EQUIPMENT_INGREDIENT, 0, 1);
   ns_user::user_info_mgr::instance().set_goods(0, 100000);
+  // The server holds the same ingredients (its gold covers the price).
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "13"}, {"idx", "0"}, {"value", "2"}, {"detail", "test"}}));
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "14"}, {"idx", "0"}, {"value", "1"}, {"detail", "test"}}));
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   ASSERT_TRUE(tap("btn_make", detail->owner()));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_MAKE_CONFIRM); }, 120, 1));
