@@ -65,9 +65,12 @@ CREATE TABLE IF NOT EXISTS card_deck(scene INTEGER, card_set INTEGER, slot INTEG
   inven INTEGER REFERENCES card(inven) ON DELETE CASCADE, PRIMARY KEY(scene, card_set, slot));
 CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
+CREATE TABLE IF NOT EXISTS purchase(product TEXT PRIMARY KEY, count INTEGER,
+  bought_on INTEGER DEFAULT (CAST(strftime('%s', 'now') / 86400 AS INTEGER)));
+CREATE TABLE IF NOT EXISTS goods_period(type INTEGER PRIMARY KEY, flag INTEGER, day INTEGER, last_day INTEGER);
 )";
 
-constexpr std::array<const owned_list*, 33> ALL_LISTS = {
+constexpr std::array<const owned_list*, 35> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -76,7 +79,7 @@ constexpr std::array<const owned_list*, 33> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS};
+    &lists::DECK_SETS,       &lists::PURCHASES,       &lists::GOODS_PERIODS};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -140,6 +143,7 @@ void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
   for (const basic_info_list& owned : BASIC_INFO_OWNED)
     if (std::find(in_tables.begin(), in_tables.end(), owned.list->table) != in_tables.end())
       seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  seed_from_requests(in_tables);
   transaction.commit();
   note_write();
 }
@@ -160,6 +164,15 @@ std::string player_db::seed_fixture(std::string_view in_name) const {
   return load_fixture(fixtures_dir_, std::string(in_name) + "_new_player").value_or("");
 }
 
+void player_db::seed_from_requests(const std::vector<std::string_view>& in_tables) {
+  for (const fixture_seed& seed : FIXTURE_SEEDS) {
+    if (!in_tables.empty() && std::find(in_tables.begin(), in_tables.end(), seed.list->table) == in_tables.end())
+      continue;
+    const answer_lists answer = split_answer(seed_fixture(seed.request), 2);
+    if (seed.position < answer.lists.size()) seed_rows(*this, *seed.list, answer.lists[seed.position]);
+  }
+}
+
 std::vector<std::string> player_db::review_page_heroes(const std::string& in_named) {
   if (in_named != "{field.idx}") return {in_named};
   std::vector<std::string> heroes;
@@ -174,6 +187,7 @@ void player_db::seed() {
   if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
     for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
   seed_rows(*this, lists::MAIL, first_list(seed_fixture("message_box_get_req")));
+  seed_from_requests({});
   // One hero's review page: "0|1|hero|reviews...|end|likes...|end"; a page
   // for the hero asked ("{field.idx}") is every owned hero's.
   const answer_lists reviews = split_answer(seed_fixture("hero_review_get_req"), 3);
@@ -188,6 +202,8 @@ void player_db::seed() {
   set_meta("attendance_granted_on", std::to_string(utc_day()));
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
+  // So are the days the period packages have reached.
+  set_meta("period_turned_on", std::to_string(utc_day()));
   set_meta("seeded", "1");
 }
 

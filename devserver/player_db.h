@@ -80,7 +80,25 @@ inline constexpr owned_list CARD_ABILITIES{
 inline constexpr owned_list CARD_SUMMONERS{"card_summoner", "inven, atk, def, s_atk, s_def, hp", "inven", 6};
 inline constexpr owned_list DECKS{"card_deck", "scene, card_set, slot, inven", "scene, card_set, slot", 4};
 inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "scene", 2};
+// The shop's packages bought (the UTC day of the last buy says whether the
+// count stands in the package's current day, week or month) and the period
+// packages owned with the day each has reached.
+inline constexpr owned_list PURCHASES{"purchase", "product, count", "rowid", 2};
+inline constexpr owned_list GOODS_PERIODS{"goods_period", "type, flag, day, last_day", "type", 4};
 }  // namespace lists
+
+// A list seeded from a request's own fixture: the rows of the answer's list
+// at `position` (0-based, after "0|1").
+struct fixture_seed {
+  std::string_view request;
+  size_t position;
+  const owned_list* list;
+};
+inline constexpr std::array<fixture_seed, 3> FIXTURE_SEEDS = {{
+    {"purchase_info_get_req", 1, &lists::PURCHASES},
+    {"goods_period_refresh_req", 0, &lists::GOODS_PERIODS},
+    {"goods_period_refresh_req", 1, &lists::GOODS_PERIODS},
+}};
 
 // Whose game a new database starts with: the fixtures' returning player, or
 // a player who has just made an account (the "_new_player" fixtures where
@@ -150,6 +168,8 @@ class player_db {
   // what it had and gains what it did not keep yet.
   std::vector<std::string_view> missing_tables();
   void seed_added(const std::vector<std::string_view>& in_tables);
+  // The lists of FIXTURE_SEEDS, those of `in_tables` only when it names any.
+  void seed_from_requests(const std::vector<std::string_view>& in_tables);
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <thread>
 
@@ -596,6 +598,12 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        {{"scene", "7"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}, {"party_list", "0|31"},
         {"equipment_list", "31|2"}},
        "field \"equipment_list\" malformed: 31|2"},
+      {"purchase_gold_req", {{"index", "3"}}, "goods 0/1: holds 1500, needs 3000"},
+      {"purchase_gold_req", {{"index", "11"}}, "shop row 11 sells no gold"},
+      {"purchase_gold_req", {{"index", "99"}}, "shop row 99 not found"},
+      {"purchase_gold_req", {}, "missing field \"index\""},
+      {"purchase_free_req", {{"product_id", "daily1"}}, "product daily1 bought in this period already"},
+      {"purchase_free_req", {{"product_id", "daily2"}}, "product daily2 not free"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
@@ -777,6 +785,66 @@ TEST_F(player_db_http, a_killed_server_keeps_every_request_it_answered) {
   EXPECT_EQ(answered("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15250|end");
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
+}
+
+// The shop: gold for the row's star stones, a free package once in its
+// period with its rewards by mail, and the period packages one day on for
+// each new UTC day; all kept across a restart.
+TEST_F(player_db_http, shop_purchases_are_paid_counted_in_their_period_and_kept) {
+  use_data_dir();
+  const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
+  const auto counts = [&] {
+    const answer_lists answer = split_answer(post("purchase_info_get_req", {{"db_idx", "1"}}), 2);
+    return answer.lists.size() == 2 ? answer.lists : std::vector<std::vector<std::string>>{};
+  };
+  const auto period_part = [](const std::string& in_answer) {
+    return in_answer.substr(0, in_answer.rfind('|', in_answer.size() - 5));
+  };
+  const std::vector<std::vector<std::string>> seeded = counts();
+  ASSERT_EQ(seeded.size(), 2u);
+  EXPECT_EQ(seeded[1], (std::vector<std::string>{"daily1", "1"}));
+  // The seconds to the next day, Monday and month, each no nearer than the one before.
+  ASSERT_EQ(seeded[0].size(), 3u);
+  const int64_t day = *parse_number(seeded[0][0]), week = *parse_number(seeded[0][1]),
+                month = *parse_number(seeded[0][2]);
+  EXPECT_TRUE(day > 0 && day <= 86400 && week >= day && week <= 7 * 86400 && month >= day && month <= 31 * 86400)
+      << day << " " << week << " " << month;
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|0|1|30|end|2|0|3|30|end");
+
+  EXPECT_EQ(post("purchase_gold_req", {{"index", "1"}, {"db_idx", "1"}}), "0|1|1");
+  EXPECT_EQ(post("purchase_free_req", {{"product_id", "weekly1"}, {"db_idx", "1"}}), "0|1|weekly1");
+  stop();
+  start();
+  EXPECT_EQ(basic_list(GOODS), "0|0|70000|0|1|1000|0|3|120|0|4|5|12|2|3|21|0|1") << "500 stones for 55,000 gold";
+  EXPECT_EQ(counts()[1], (std::vector<std::string>{"daily1", "1", "weekly1", "1"}));
+  const std::string mail = post("message_box_get_req", {{"db_idx", "1"}});
+  EXPECT_NE(mail.find("|14|0|0|1|50|15|0|0|3|5|16|0|10|0|1|end"), std::string::npos) << mail;
+
+  // A day later: the daily count no longer stands, the period packages move on.
+  pragma(file, "UPDATE purchase SET bought_on = bought_on - 1; UPDATE meta SET value = value - 1 WHERE key = "
+               "'period_turned_on'");
+  const std::vector<std::string> next_day = counts()[1];
+  EXPECT_EQ(std::find(next_day.begin(), next_day.end(), "daily1"), next_day.end());
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|1|2|30|end|2|1|4|30|end");
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|0|2|30|end|2|0|4|30|end");
+  EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|10|end") << "3 + 3 + 2 days of 2 rewards";
+  EXPECT_EQ(post("purchase_free_req", {{"product_id", "daily1"}, {"db_idx", "1"}}), "0|1|daily1");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The server prices gold by its own copy of the shop table: it must be the
+// client's, or the gold tab would show one price and the server take another.
+TEST(shop_rows, the_servers_shop_table_is_the_clients) {
+  const char* content = std::getenv("CLIENT_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  std::ifstream json(std::string(content) + "/data/shop.json");
+  const std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+  std::string rows;
+  const std::regex record(R"(\{"i":(-?\d+),"cg":(-?\d+),"g_t":(-?\d+),"c":(-?\d+),"v":(-?\d+)\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), record), end; it != end; ++it)
+    for (size_t group = 1; group <= 5; ++group) rows += (*it)[group].str() + "|";
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(load_fixture(default_fixtures_dir(), "shop_rows"), "0|1|" + rows + "end");
 }
 
 }  // namespace
