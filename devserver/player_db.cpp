@@ -68,9 +68,10 @@ CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type 
 CREATE TABLE IF NOT EXISTS purchase(product TEXT PRIMARY KEY, count INTEGER,
   bought_on INTEGER DEFAULT (CAST(strftime('%s', 'now') / 86400 AS INTEGER)));
 CREATE TABLE IF NOT EXISTS goods_period(type INTEGER PRIMARY KEY, flag INTEGER, day INTEGER, last_day INTEGER);
+CREATE TABLE IF NOT EXISTS trophy(idx INTEGER PRIMARY KEY, lv INTEGER);
 )";
 
-constexpr std::array<const owned_list*, 35> ALL_LISTS = {
+constexpr std::array<const owned_list*, 36> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -79,7 +80,8 @@ constexpr std::array<const owned_list*, 35> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS,       &lists::PURCHASES,       &lists::GOODS_PERIODS};
+    &lists::DECK_SETS,       &lists::PURCHASES,       &lists::GOODS_PERIODS,
+    &lists::TROPHIES};
 
 std::string placeholders(int in_count) {
   std::string out;

@@ -85,6 +85,8 @@ inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "s
 // packages owned with the day each has reached.
 inline constexpr owned_list PURCHASES{"purchase", "product, count", "rowid", 2};
 inline constexpr owned_list GOODS_PERIODS{"goods_period", "type, flag, day, last_day", "type", 4};
+// The trophies owned and their levels, in the order they were got.
+inline constexpr owned_list TROPHIES{"trophy", "idx, lv", "rowid", 2};
 }  // namespace lists
 
 // A list seeded from a request's own fixture: the rows of the answer's list

@@ -99,7 +99,7 @@ std::string pragma(const std::string& in_file, const char* in_sql);
 // Positions of the basic-info lists the tests read.
 constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
-                 DECK_SETS = 19;
+                 DECK_SETS = 19, TROPHIES = 27;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -330,7 +330,7 @@ TEST_F(player_db_http, a_soldiers_life_is_kept_and_paid_for) {
 
 // One step of a card's life: the request, its answer, and one list of the
 // basic-info download after it.
-struct card_step {
+struct list_step {
   const char* name;
   form fields;
   const char* answer;
@@ -348,7 +348,7 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
   const std::string seeded_abilities = "0|0|914|0.15|1|3|10|1|0|0|0.3|1|3|10";
   EXPECT_EQ(post("card_get4_req"), "0|1|" + seeded_cards + "|end|" + seeded_abilities + "|end|2|0.3|0.4|0.3|0.4|0.6|end");
   EXPECT_EQ(post("card_equip_get3_req", {{"scene", "-1"}}), "0|1|-1|2|0|0|0|2|0|1|1|2|0|4|2|end|2|0|end");
-  const std::vector<card_step> steps = {
+  const std::vector<list_step> steps = {
       {"card_pick3_req",
        {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "200"}, {"card_list", "3|5,4|41"},
         {"ability_list", "3|5|0|12|0.5|1|0|0"}, {"stat_summoner", "4|41|0.1|0.2|0.3|0.4|0.5"}},
@@ -380,7 +380,7 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
        "2|0|0|0|2|0|3|1"},
       {"card_inventory_add_req", {}, "0|1|140", GOODS, "0|0|6000|0|1|800|0|3|120|0|4|5|12|2|3|15|0|3|21|0|1"},
   };
-  for (const card_step& step : steps) {
+  for (const list_step& step : steps) {
     EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
     EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
   }
@@ -389,6 +389,36 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
   EXPECT_EQ(post("card_get4_req"), "0|1|" + basic_list(CARDS) + "|end|" + basic_list(CARD_ABILITIES) + "|end|end");
   EXPECT_EQ(post("card_equip_get3_req", {{"scene", "16"}}), "0|1|16|end|16|1|end");
   EXPECT_EQ(violations_text(), "card_equip_set2_req: refused: deck 2/0 holds card 0 twice\n");
+}
+
+// A trophy bought for its price or received for nothing, then a level more
+// for its cost: each kept and paid for, a repeat or a skipped level refused.
+TEST_F(player_db_http, trophies_are_kept_and_paid_for) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("trophy_get_req"), "0|1|end");
+  const form no_price = {{"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}};
+  const auto with = [](form in_fields, const form& in_more) {
+    in_fields.insert(in_fields.end(), in_more.begin(), in_more.end());
+    return in_fields;
+  };
+  const std::vector<list_step> steps = {
+      {"trophy_add_req", {{"idx", "2"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1000"}}, "0|1|0|0",
+       GOODS, "0|0|14000|0|1|1500|0|3|120|0|4|5|12|2|3|21|0|1"},
+      {"trophy_add_req", with({{"idx", "5"}}, no_price), "0|1|-1|-1", TROPHIES, "2|1|5|1"},
+      {"trophy_add_req", with({{"idx", "5"}}, no_price), "0|0", TROPHIES, "2|1|5|1"},
+      {"trophy_lv_add_req", {{"idx", "2"}, {"lv", "2"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1500"}},
+       "0|1|2|2|0|0", GOODS, "0|0|12500|0|1|1500|0|3|120|0|4|5|12|2|3|21|0|1"},
+      {"trophy_lv_add_req", with({{"idx", "2"}, {"lv", "4"}}, no_price), "0|0", TROPHIES, "2|2|5|1"},
+  };
+  for (const list_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(post("trophy_get_req"), "0|1|2|2|5|1|end");
+  EXPECT_EQ(violations_text(),
+            "trophy_add_req: refused: trophy 5 owned already\n"
+            "trophy_lv_add_req: refused: trophy 2 at level 2, not 3\n");
 }
 
 // A review is the player's under his nickname; his likes move its counts
@@ -604,6 +634,14 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
       {"purchase_gold_req", {}, "missing field \"index\""},
       {"purchase_free_req", {{"product_id", "daily1"}}, "product daily1 bought in this period already"},
       {"purchase_free_req", {{"product_id", "daily2"}}, "product daily2 not free"},
+      {"trophy_add_req", {{"idx", "4"}, {"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1501"}},
+       "goods 0/1: holds 1500, needs 1501"},
+      {"trophy_add_req", {{"idx", "4"}, {"goods_type", "-1"}, {"goods_index", "0"}, {"goods_value", "5"}},
+       "price 5 of goods -1/0"},
+      {"trophy_lv_add_req", {{"idx", "9"}, {"lv", "2"}, {"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}},
+       "trophy 9 not owned"},
+      {"trophy_lv_add_req", {{"idx", "9"}, {"lv", "1"}, {"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}},
+       "field \"lv\" out of range: 1"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
