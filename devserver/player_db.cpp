@@ -69,9 +69,12 @@ CREATE TABLE IF NOT EXISTS purchase(product TEXT PRIMARY KEY, count INTEGER,
   bought_on INTEGER DEFAULT (CAST(strftime('%s', 'now') / 86400 AS INTEGER)));
 CREATE TABLE IF NOT EXISTS goods_period(type INTEGER PRIMARY KEY, flag INTEGER, day INTEGER, last_day INTEGER);
 CREATE TABLE IF NOT EXISTS trophy(idx INTEGER PRIMARY KEY, lv INTEGER);
+CREATE TABLE IF NOT EXISTS reward_box_inventory(count INTEGER);
+CREATE TABLE IF NOT EXISTS reward_box(inven INTEGER PRIMARY KEY, idx INTEGER, cooltime INTEGER, received INTEGER,
+  added_at REAL DEFAULT (julianday('now') * 86400));
 )";
 
-constexpr std::array<const owned_list*, 36> ALL_LISTS = {
+constexpr std::array<const owned_list*, 38> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -81,7 +84,7 @@ constexpr std::array<const owned_list*, 36> ALL_LISTS = {
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
     &lists::DECK_SETS,       &lists::PURCHASES,       &lists::GOODS_PERIODS,
-    &lists::TROPHIES};
+    &lists::TROPHIES,        &lists::REWARD_BOX_INVENTORY, &lists::REWARD_BOXES};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -218,7 +221,8 @@ uint64_t player_db::version() {
 }
 
 std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
-  std::string sql = "SELECT " + std::string(in_list.columns) + " FROM " + std::string(in_list.table);
+  const std::string_view columns = in_list.select.empty() ? in_list.columns : in_list.select;
+  std::string sql = "SELECT " + std::string(columns) + " FROM " + std::string(in_list.table);
   if (!in_where.empty()) sql += " WHERE " + std::string(in_where);
   return sql + " ORDER BY " + std::string(in_list.order);
 }

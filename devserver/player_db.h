@@ -22,6 +22,9 @@ struct owned_list {
   std::string_view columns;  // the row's fields in wire order
   std::string_view order;    // the rows' order in an answer
   int width;                 // number of columns
+  // The columns as answered, where a value runs with the clock (empty: as
+  // stored); such a list is selected again for every answer.
+  std::string_view select = {};
 };
 
 // The owned lists, by name.
@@ -87,6 +90,15 @@ inline constexpr owned_list PURCHASES{"purchase", "product, count", "rowid", 2};
 inline constexpr owned_list GOODS_PERIODS{"goods_period", "type, flag, day, last_day", "type", 4};
 // The trophies owned and their levels, in the order they were got.
 inline constexpr owned_list TROPHIES{"trophy", "idx, lv", "rowid", 2};
+// The reward box slots and the boxes held: slot, grade, the wait in seconds
+// from the time the box came (999999: none; answered as what is left of it,
+// in whole seconds since that time, kept to the millisecond) and the opened
+// flag, until the client cleans the opened ones away.
+inline constexpr owned_list REWARD_BOX_INVENTORY{"reward_box_inventory", "count", "rowid", 1};
+inline constexpr owned_list REWARD_BOXES{
+    "reward_box", "inven, idx, cooltime, received", "inven", 4,
+    "inven, idx, CASE WHEN cooltime = 999999 THEN 999999 "
+    "ELSE max(0, cooltime - CAST(julianday('now') * 86400 - added_at AS INTEGER)) END, received"};
 }  // namespace lists
 
 // A list seeded from a request's own fixture: the rows of the answer's list

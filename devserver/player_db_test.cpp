@@ -99,7 +99,7 @@ std::string pragma(const std::string& in_file, const char* in_sql);
 // Positions of the basic-info lists the tests read.
 constexpr size_t GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
-                 DECK_SETS = 19, TROPHIES = 27;
+                 DECK_SETS = 19, TROPHIES = 27, BOX_SLOTS = 28, BOXES = 29;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -421,6 +421,51 @@ TEST_F(player_db_http, trophies_are_kept_and_paid_for) {
             "trophy_lv_add_req: refused: trophy 2 at level 2, not 3\n");
 }
 
+// Reward boxes opened when their wait ran out or at once for their keys,
+// cleaned away, added with their grade's wait and slots bought: each kept
+// and paid for; a box opened before its wait ran out is refused.
+TEST_F(player_db_http, reward_boxes_wait_open_and_are_kept) {
+  use_data_dir();
+  const auto with_db = [](form in_fields) {
+    in_fields.push_back({"db_idx", "1"});
+    return in_fields;
+  };
+  const auto open = [](const char* in_slot, const char* in_direct, const char* in_key) {
+    return form{{"inven", in_slot}, {"is_direct", in_direct}, {"goods_type", "12"}, {"goods_index", in_key},
+                {"goods_value", "1"}};
+  };
+  const auto add = [](const char* in_slot, const char* in_grade, const char* in_minutes) {
+    return form{{"inven", in_slot}, {"idx", in_grade}, {"min", in_minutes}, {"is_force", "0"}};
+  };
+  EXPECT_EQ(post("reward_box_get_req", with_db({})), "0|1|0|0|1800|0|1|1|0|0|2|2|0|1|end");
+  const std::vector<list_step> steps = {
+      {"reward_box_receive3_req", open("0", "0", "0"), "0|0", BOXES, "0|0|1800|0|1|1|0|0|2|2|0|1"},
+      {"reward_box_receive3_req", open("1", "0", "1"), "0|1|1|0", BOXES, "0|0|1800|0|1|1|0|1|2|2|0|1"},
+      {"reward_box_clean_req", {}, "0|1", BOXES, "0|0|1800|0"},
+      {"reward_box_add2_req", add("1", "3", "720"), "0|1|1|43200", BOXES, "0|0|1800|0|1|3|43200|0"},
+      {"reward_box_add2_req", add("2", "5", "-1"), "0|1|2|999999", BOXES, "0|0|1800|0|1|3|43200|0|2|5|999999|0"},
+      {"reward_box_receive3_req", open("2", "0", "2"), "0|0", BOXES, "0|0|1800|0|1|3|43200|0|2|5|999999|0"},
+      // A key of grade 2 (three held) opens it at once.
+      {"reward_box_receive3_req", open("2", "1", "2"), "0|1|2|1", GOODS, "0|0|15000|0|1|1500|0|3|120|0|4|5|12|2|2|21|0|1"},
+      {"reward_box_inventory_add_req", {}, "0|1|24", GOODS, "0|0|15000|0|1|1200|0|3|120|0|4|5|12|2|2|21|0|1"},
+  };
+  for (const list_step& step : steps) {
+    EXPECT_EQ(post(step.name, with_db(step.fields)), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(basic_list(BOX_SLOTS), "24");
+  EXPECT_EQ(violations_text(),
+            "reward_box_receive3_req: refused: reward box 0 waits 1800 s\n"
+            "reward_box_receive3_req: refused: reward box 2 waits for keys\n");
+  // Half an hour later, box 0 has waited its 1800 s and box 1 has 41400 s to go.
+  stop();
+  pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE reward_box SET added_at = added_at - 1800");
+  start();
+  EXPECT_EQ(post("reward_box_get_req", with_db({})), "0|1|0|0|0|0|1|3|41400|0|2|5|999999|1|end");
+  EXPECT_EQ(post("reward_box_receive3_req", with_db(open("0", "0", "0"))), "0|1|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
 // A review is the player's under his nickname; his likes move its counts
 // and the average score is the reviews'.
 TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
@@ -642,6 +687,19 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "trophy 9 not owned"},
       {"trophy_lv_add_req", {{"idx", "9"}, {"lv", "1"}, {"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}},
        "field \"lv\" out of range: 1"},
+      {"reward_box_receive3_req",
+       {{"inven", "9"}, {"is_direct", "0"}, {"goods_type", "12"}, {"goods_index", "0"}, {"goods_value", "1"}},
+       "reward box 9 not held"},
+      {"reward_box_receive3_req",
+       {{"inven", "2"}, {"is_direct", "0"}, {"goods_type", "12"}, {"goods_index", "2"}, {"goods_value", "1"}},
+       "reward box 2 not held"},
+      {"reward_box_receive3_req",
+       {{"inven", "1"}, {"is_direct", "1"}, {"goods_type", "12"}, {"goods_index", "0"}, {"goods_value", "1"}},
+       "goods 12/0: holds 0, needs 1"},
+      {"reward_box_receive3_req",
+       {{"inven", "1"}, {"is_direct", "1"}, {"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}},
+       "reward box 1 opened with goods 0"},
+      {"reward_box_add2_req", {{"inven", "0"}, {"idx", "0"}, {"min", "60"}, {"is_force", "1"}}, "reward box slot 0 held"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {
