@@ -6,6 +6,7 @@
 #include "devserver/answer_lists.h"
 #include "devserver/answer_writer.h"
 #include "devserver/basic_info_answer.h"
+#include "devserver/form_reader.h"
 
 namespace devserver {
 namespace {
@@ -115,6 +116,10 @@ std::vector<std::string> first_list(const std::string& in_answer) {
 
 }  // namespace
 
+int64_t now_seconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 int64_t utc_day() {
   return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
@@ -209,6 +214,12 @@ void player_db::seed() {
   set_meta("mission_day", std::to_string(utc_day()));
   // So are the days the period packages have reached.
   set_meta("period_turned_on", std::to_string(utc_day()));
+  // The advertisements the fixtures' player watched today, the cooldown running from now.
+  const answer_lists ads = split_answer(seed_fixture("ad_refresh_req"), 5);
+  const bool has_ads = ads.head.size() == 5;
+  set_meta("ad_day", std::to_string(utc_day()));
+  set_meta("ad_count", has_ads ? ads.head[2] : "0");
+  set_meta("ad_ready_at", std::to_string(now_seconds() + (has_ads ? parse_number(ads.head[3]).value_or(0) : 0)));
   set_meta("seeded", "1");
 }
 

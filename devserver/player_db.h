@@ -121,6 +121,8 @@ enum class player_seed { returning_player, new_player };
 
 // Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
 int64_t utc_day();
+// Seconds since the epoch.
+int64_t now_seconds();
 
 class player_db {
  public:

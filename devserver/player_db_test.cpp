@@ -466,6 +466,34 @@ TEST_F(player_db_http, reward_boxes_wait_open_and_are_kept) {
   EXPECT_EQ(violations_text(), "");
 }
 
+// Each watch pays by mail the reward the table names for its number in the
+// day, after the cooldown of the watch before; the table's last row ends
+// the day's watches, and a new UTC day starts from none.
+TEST_F(player_db_http, advertisement_watches_are_counted_paid_by_mail_and_cooled_down) {
+  use_data_dir();
+  const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
+  const form plain = {{"db_idx", "1"}};
+  const auto cooled = [&] { pragma(file, "UPDATE meta SET value = '0' WHERE key = 'ad_ready_at'"); };
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 8), "0|1|2|0|") << "the fixtures' two watches, no cooldown";
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|1|3|90");
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 6), "0|1|3|");
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|0") << "within the cooldown";
+  ASSERT_EQ(server_->violations().size(), 1u);
+  EXPECT_EQ(server_->violations()[0].problem.rfind("refused: advertisement cooldown: ", 0), 0u)
+      << server_->violations()[0].problem;
+  for (const char* watched : {"0|1|4|90", "0|1|5|90", "0|0"}) {
+    cooled();
+    EXPECT_EQ(post("ad_watch3_req", plain), watched);
+  }
+  EXPECT_EQ(server_->violations().back().problem, "refused: advertisement watches used up today");
+  // Watch 3 a free hero pick, 4 gold 2000, 5 twenty star stones.
+  const std::string mail = post("message_box_get_req", plain);
+  EXPECT_NE(mail.find("|14|0|2|0|1|15|0|0|0|2000|16|0|0|1|20|end"), std::string::npos) << mail;
+  pragma(file, "UPDATE meta SET value = value - 1 WHERE key = 'ad_day'");
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 8), "0|1|0|0|") << "a new day";
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|1|1|90");
+}
+
 // A review is the player's under his nickname; his likes move its counts
 // and the average score is the reviews'.
 TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {

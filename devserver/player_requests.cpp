@@ -13,7 +13,8 @@ const std::vector<const db_request*>& all_requests() {
     for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
                               &soldier_db_requests(), &mission_db_requests(),
                               &party_db_requests(), &card_db_requests(), &shop_db_requests(),
-                              &trophy_db_requests(), &reward_box_db_requests()})
+                              &trophy_db_requests(), &reward_box_db_requests(),
+                              &ad_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();
@@ -106,6 +107,15 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
     return;
   }
   add_goods(in_context.db, in_type, in_index, -in_amount);
+}
+
+void mail_reward(player_db& in_db, const goods_row& in_reward) {
+  in_db.db()
+      .prepare(
+          "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) "
+          "SELECT coalesce(max(no), 0) + 1, 0, ?, ?, ? FROM mail")
+      .bind(in_reward.type, in_reward.index, in_reward.value)
+      .run();
 }
 
 std::string grow_slots(request_context& in_context, const slot_growth& in_growth) {

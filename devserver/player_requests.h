@@ -49,6 +49,7 @@ const std::vector<db_request>& card_db_requests();
 const std::vector<db_request>& shop_db_requests();
 const std::vector<db_request>& trophy_db_requests();
 const std::vector<db_request>& reward_box_db_requests();
+const std::vector<db_request>& ad_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -142,6 +143,8 @@ std::string goods_kind_answer(const goods_row& in_goods);
 // `in_min_value`; a malformed text is refused (through the form) and gives none.
 std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_view in_field,
                                        const std::string& in_text, int64_t in_min_value);
+// A letter of one reward, numbered after the last one held.
+void mail_reward(player_db& in_db, const goods_row& in_reward);
 // Adds every counted reward of a "type|index|value,..." text; refuses a malformed one.
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 // Takes every cost of a "type|index|amount,..." text off the goods.

@@ -97,16 +97,6 @@ std::string purchase_info_get(request_context& in_context) {
   return out + "end";
 }
 
-// A letter of one counted reward, numbered after the last one held.
-void mail_reward(player_db& in_db, const goods_row& in_reward) {
-  in_db.db()
-      .prepare(
-          "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) "
-          "SELECT coalesce(max(no), 0) + 1, 0, ?, ?, ? FROM mail")
-      .bind(in_reward.type, in_reward.index, in_reward.value)
-      .run();
-}
-
 // The free packages and their rewards (type, index, amount), as the
 // client's catalogue lists them: gold, star stones, rubies, a free hero or
 // card pick.
