@@ -771,6 +771,27 @@ TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << "the lock kept";
 }
 
+// A database made before the shop, trophies and reward boxes were kept:
+// it gains the fixtures' buy counts, period days (not moved on by its first
+// refresh) and boxes.
+TEST_F(player_db_http, an_older_database_gains_the_shop_and_the_boxes) {
+  use_data_dir();
+  const std::string seeded_boxes = basic_list(BOXES);
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite",
+         "DROP TABLE purchase; DROP TABLE goods_period; DROP TABLE trophy; DROP TABLE reward_box; "
+         "DROP TABLE reward_box_inventory; DELETE FROM meta WHERE key = 'period_turned_on';");
+  start();
+  const answer_lists counts = split_answer(post("purchase_info_get_req", {{"db_idx", "1"}}), 2);
+  ASSERT_EQ(counts.lists.size(), 2u);
+  EXPECT_EQ(counts.lists[1], (std::vector<std::string>{"daily1", "1"}));
+  const std::string periods = post("goods_period_refresh_req", {{"db_idx", "1"}});
+  EXPECT_EQ(periods.substr(0, periods.rfind('|', periods.size() - 5)), "0|1|1|0|1|30|end|2|0|3|30|end");
+  EXPECT_EQ(basic_list(BOXES), seeded_boxes);
+  EXPECT_EQ(basic_list(BOX_SLOTS), "18");
+  EXPECT_EQ(basic_list(TROPHIES), "");
+}
+
 std::string pragma(const std::string& in_file, const char* in_sql) {
   sqlite3* db = nullptr;
   std::string out;

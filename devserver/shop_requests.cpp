@@ -139,11 +139,14 @@ constexpr std::array<std::array<goods_row, 2>, 2> PERIOD_DAY_REWARDS = {{
 
 // The first refresh of a new UTC day moves each owned package one day on
 // (flag 1) and mails that day's rewards; any other reports the days as
-// they stand (flag 0).
+// they stand (flag 0). A database made before the packages were kept
+// gained the fixtures' days today.
 std::string goods_period_refresh(request_context& in_context) {
   player_db& db = in_context.db;
   db.db().exec("UPDATE goods_period SET flag = 0");
-  if (parse_number(db.meta("period_turned_on")).value_or(0) < utc_day()) {
+  const std::string turned_on = db.meta("period_turned_on");
+  if (turned_on.empty()) db.set_meta("period_turned_on", std::to_string(utc_day()));
+  else if (parse_number(turned_on).value_or(0) < utc_day()) {
     db.set_meta("period_turned_on", std::to_string(utc_day()));
     sqlite_statement& due = db.db().prepare("SELECT type FROM goods_period WHERE type IN (1, 2) AND day < last_day");
     std::vector<int64_t> types;
