@@ -43,7 +43,9 @@ std::string basic_info_answer(std::string_view in_fixture, player_db& in_db) {
     cache.texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
     cache.version = version;
   }
-  const std::vector<std::string>& owned = cache.texts;
+  std::vector<std::string>& owned = cache.texts;
+  for (const basic_info_list& list : BASIC_INFO_OWNED)
+    if (!list.list->selected.empty()) owned[list.position] = in_db.rows(*list.list);
   std::string out = "0|1";
   out.reserve(in_fixture.size() + 256);
   for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at) {

@@ -13,7 +13,6 @@ constexpr int64_t MAX_INVENTORY = 100'000;
 constexpr int64_t MAX_LEVEL = 10;
 constexpr int64_t SLOTS_DEFAULT = 100, SLOTS_STEP = 20, SLOTS_MAX = 300;
 constexpr int64_t SLOT_PRICE_STEP = 200;  // star stones per 20 slots already bought, and the first 20
-constexpr int64_t STAR_STONE = 1;         // the goods type of the slot price
 constexpr int64_t DECK_SLOTS = 5;
 
 std::string text_of(int64_t in_value) { return std::to_string(in_value); }
@@ -261,16 +260,8 @@ std::string card_disassemble(request_context& in_context) {
 // store has beyond its first hundred, and 200 more.
 std::string card_inventory_add(request_context& in_context) {
   const int64_t size = slot_count(in_context.db);
-  if (size >= SLOTS_MAX) {
-    in_context.form.refuse("card inventory at its largest");
-    return {};
-  }
-  take_goods(in_context, 0, STAR_STONE, SLOT_PRICE_STEP * ((size - SLOTS_DEFAULT) / SLOTS_STEP + 1));
-  if (!in_context.form.ok()) return {};
-  const int64_t grown = std::min(size + SLOTS_STEP, SLOTS_MAX);
-  in_context.db.db().exec("DELETE FROM card_inventory");
-  in_context.db.put(lists::CARD_INVENTORY, {text_of(grown)});
-  return "0|1|" + text_of(grown);
+  return grow_slots(in_context, {lists::CARD_INVENTORY, "card inventory", size, SLOTS_STEP, SLOTS_MAX,
+                                 SLOT_PRICE_STEP * ((size - SLOTS_DEFAULT) / SLOTS_STEP + 1)});
 }
 
 // "0|1|scene|deck rows|end|current sets|end"; scene -1: every scene.

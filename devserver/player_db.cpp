@@ -6,6 +6,7 @@
 #include "devserver/answer_lists.h"
 #include "devserver/answer_writer.h"
 #include "devserver/basic_info_answer.h"
+#include "devserver/form_reader.h"
 
 namespace devserver {
 namespace {
@@ -73,9 +74,16 @@ CREATE TABLE IF NOT EXISTS obj_make_slot(idx INTEGER, slot INTEGER,
   inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE, PRIMARY KEY(idx, slot));
 CREATE TABLE IF NOT EXISTS offline_mode(stage INTEGER, seconds INTEGER,
   set_ms INTEGER DEFAULT (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER)));
+CREATE TABLE IF NOT EXISTS purchase(product TEXT PRIMARY KEY, count INTEGER,
+  bought_on INTEGER DEFAULT (CAST(strftime('%s', 'now') / 86400 AS INTEGER)));
+CREATE TABLE IF NOT EXISTS goods_period(type INTEGER PRIMARY KEY, flag INTEGER, day INTEGER, last_day INTEGER);
+CREATE TABLE IF NOT EXISTS trophy(idx INTEGER PRIMARY KEY, lv INTEGER);
+CREATE TABLE IF NOT EXISTS reward_box_inventory(count INTEGER);
+CREATE TABLE IF NOT EXISTS reward_box(inven INTEGER PRIMARY KEY, idx INTEGER, cooltime INTEGER, received INTEGER,
+  added_at REAL DEFAULT (julianday('now') * 86400));
 )";
 
-constexpr std::array<const owned_list*, 37> ALL_LISTS = {
+constexpr std::array<const owned_list*, 42> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -85,7 +93,8 @@ constexpr std::array<const owned_list*, 37> ALL_LISTS = {
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
     &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS,
-    &lists::OFFLINE_MODE};
+    &lists::OFFLINE_MODE,    &lists::PURCHASES,       &lists::GOODS_PERIODS,       &lists::TROPHIES,
+    &lists::REWARD_BOX_INVENTORY, &lists::REWARD_BOXES};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -115,6 +124,10 @@ std::vector<std::string> first_list(const std::string& in_answer) {
 }
 
 }  // namespace
+
+int64_t now_seconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 int64_t utc_day() {
   return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
@@ -153,6 +166,7 @@ void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
   for (const basic_info_list& owned : BASIC_INFO_OWNED)
     if (std::find(in_tables.begin(), in_tables.end(), owned.list->table) != in_tables.end())
       seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  seed_from_requests(in_tables);
   transaction.commit();
   note_write();
 }
@@ -178,6 +192,15 @@ std::string player_db::seed_fixture(std::string_view in_name) const {
   return load_fixture(fixtures_dir_, std::string(in_name) + "_new_player").value_or("");
 }
 
+void player_db::seed_from_requests(const std::vector<std::string_view>& in_tables) {
+  for (const fixture_seed& seed : FIXTURE_SEEDS) {
+    if (!in_tables.empty() && std::find(in_tables.begin(), in_tables.end(), seed.list->table) == in_tables.end())
+      continue;
+    const answer_lists answer = split_answer(seed_fixture(seed.request), 2);
+    if (seed.position < answer.lists.size()) seed_rows(*this, *seed.list, answer.lists[seed.position]);
+  }
+}
+
 std::vector<std::string> player_db::review_page_heroes(const std::string& in_named) {
   if (in_named != "{field.idx}") return {in_named};
   std::vector<std::string> heroes;
@@ -192,6 +215,7 @@ void player_db::seed() {
   if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
     for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
   seed_rows(*this, lists::MAIL, first_list(seed_fixture("message_box_get_req")));
+  seed_from_requests({});
   // One hero's review page: "0|1|hero|reviews...|end|likes...|end"; a page
   // for the hero asked ("{field.idx}") is every owned hero's.
   const answer_lists reviews = split_answer(seed_fixture("hero_review_get_req"), 3);
@@ -207,6 +231,14 @@ void player_db::seed() {
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
   seed_making_experience();
+  // So are the days the period packages have reached.
+  set_meta("period_turned_on", std::to_string(utc_day()));
+  // The advertisements the fixtures' player watched today, the cooldown running from now.
+  const answer_lists ads = split_answer(seed_fixture("ad_refresh_req"), 5);
+  const bool has_ads = ads.head.size() == 5;
+  set_meta("ad_day", std::to_string(utc_day()));
+  set_meta("ad_count", has_ads ? ads.head[2] : "0");
+  set_meta("ad_ready_at", std::to_string(now_seconds() + (has_ads ? parse_number(ads.head[3]).value_or(0) : 0)));
   set_meta("seeded", "1");
 }
 

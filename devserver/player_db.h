@@ -23,7 +23,8 @@ struct owned_list {
   std::string_view order;    // the rows' order in an answer
   int width;                 // number of columns
   // The row's fields as selected, where one is worked out from what is kept
-  // (a countdown from its start); empty: the columns as they stand.
+  // (a countdown from its start; empty: the columns as they stand); such a
+  // list runs with the clock, so it is selected again for every answer.
   std::string_view selected = {};
 };
 
@@ -103,7 +104,36 @@ inline constexpr owned_list OFFLINE_MODE{
     "offline_mode", "stage, seconds", "rowid", 2,
     "stage, CASE WHEN stage < 0 THEN seconds ELSE "
     "seconds + (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER) - set_ms) / 1000 END"};
+// The shop's packages bought (the UTC day of the last buy says whether the
+// count stands in the package's current day, week or month) and the period
+// packages owned with the day each has reached.
+inline constexpr owned_list PURCHASES{"purchase", "product, count", "rowid", 2};
+inline constexpr owned_list GOODS_PERIODS{"goods_period", "type, flag, day, last_day", "type", 4};
+// The trophies owned and their levels, in the order they were got.
+inline constexpr owned_list TROPHIES{"trophy", "idx, lv", "rowid", 2};
+// The reward box slots and the boxes held: slot, grade, the wait in seconds
+// from the time the box came (999999: none; answered as what is left of it,
+// in whole seconds since that time, kept to the millisecond) and the opened
+// flag, until the client cleans the opened ones away.
+inline constexpr owned_list REWARD_BOX_INVENTORY{"reward_box_inventory", "count", "rowid", 1};
+inline constexpr owned_list REWARD_BOXES{
+    "reward_box", "inven, idx, cooltime, received", "inven", 4,
+    "inven, idx, CASE WHEN cooltime = 999999 THEN 999999 "
+    "ELSE max(0, cooltime - CAST(julianday('now') * 86400 - added_at AS INTEGER)) END, received"};
 }  // namespace lists
+
+// A list seeded from a request's own fixture: the rows of the answer's list
+// at `position` (0-based, after "0|1").
+struct fixture_seed {
+  std::string_view request;
+  size_t position;
+  const owned_list* list;
+};
+inline constexpr std::array<fixture_seed, 3> FIXTURE_SEEDS = {{
+    {"purchase_info_get_req", 1, &lists::PURCHASES},
+    {"goods_period_refresh_req", 0, &lists::GOODS_PERIODS},
+    {"goods_period_refresh_req", 1, &lists::GOODS_PERIODS},
+}};
 
 // Whose game a new database starts with: the fixtures' returning player, or
 // a player who has just made an account (the "_new_player" fixtures where
@@ -112,6 +142,8 @@ enum class player_seed { returning_player, new_player };
 
 // Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
 int64_t utc_day();
+// Seconds since the epoch.
+int64_t now_seconds();
 
 class player_db {
  public:
@@ -175,6 +207,8 @@ class player_db {
   void seed_added(const std::vector<std::string_view>& in_tables);
   // The equipment making experience the fixtures' player has reached.
   void seed_making_experience();
+  // The lists of FIXTURE_SEEDS, those of `in_tables` only when it names any.
+  void seed_from_requests(const std::vector<std::string_view>& in_tables);
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <thread>
 
@@ -97,7 +99,7 @@ std::string pragma(const std::string& in_file, const char* in_sql);
 // Positions of the basic-info lists the tests read.
 constexpr size_t OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
-                 DECK_SETS = 19;
+                 DECK_SETS = 19, TROPHIES = 27, BOX_SLOTS = 28, BOXES = 29;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -354,7 +356,7 @@ TEST_F(player_db_http, a_soldiers_life_is_kept_and_paid_for) {
 
 // One step of a card's life: the request, its answer, and one list of the
 // basic-info download after it.
-struct card_step {
+struct list_step {
   const char* name;
   form fields;
   const char* answer;
@@ -372,7 +374,7 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
   const std::string seeded_abilities = "0|0|914|0.15|1|3|10|1|0|0|0.3|1|3|10";
   EXPECT_EQ(post("card_get4_req"), "0|1|" + seeded_cards + "|end|" + seeded_abilities + "|end|2|0.3|0.4|0.3|0.4|0.6|end");
   EXPECT_EQ(post("card_equip_get3_req", {{"scene", "-1"}}), "0|1|-1|2|0|0|0|2|0|1|1|2|0|4|2|end|2|0|end");
-  const std::vector<card_step> steps = {
+  const std::vector<list_step> steps = {
       {"card_pick3_req",
        {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "200"}, {"card_list", "3|5,4|41"},
         {"ability_list", "3|5|0|12|0.5|1|0|0"}, {"stat_summoner", "4|41|0.1|0.2|0.3|0.4|0.5"}},
@@ -404,7 +406,7 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
        "2|0|0|0|2|0|3|1"},
       {"card_inventory_add_req", {}, "0|1|140", GOODS, "0|0|6000|0|1|800|0|3|120|0|4|5|12|2|3|15|0|3|21|0|1"},
   };
-  for (const card_step& step : steps) {
+  for (const list_step& step : steps) {
     EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
     EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
   }
@@ -421,7 +423,7 @@ TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward
   stop();
   start(false);
   EXPECT_EQ(post("obj_make_get2_req"), "0|1|end|end");
-  const std::vector<card_step> steps = {
+  const std::vector<list_step> steps = {
       {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "0|1|259200|0", OBJ_MAKE,
        "0|0|3|259200|1"},
       {"obj_make_add_req", {{"idx", "1"}, {"count_max", "-1"}, {"hour", "0"}}, "0|1|-999999999|1", OBJ_MAKE,
@@ -449,7 +451,7 @@ TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward
        "0|1|0|1", EQUIPMENT,
        "0|0|3|0|0|-1|0|1|1|0|0|1|-1|0|2|-1|0|0|0|1|1|3|3|0|0|0|-1|1|6|12|0|0|0|-1|0|7|5|0|0|0|-1|1"},
   };
-  for (const card_step& step : steps) {
+  for (const list_step& step : steps) {
     EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
     EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
   }
@@ -562,6 +564,109 @@ TEST_F(player_db_http, an_injury_cure_is_paid_for_and_kept) {
             "injury_cure_req: refused: hero 0 not injured\n"
             "injury_cure_req: refused: hero 9 not owned\n"
             "injury_cure_req: refused: goods 0/1: holds 1500, needs 1501\n");
+}
+
+// A trophy bought for its price or received for nothing, then a level more
+// for its cost: each kept and paid for, a repeat or a skipped level refused.
+TEST_F(player_db_http, trophies_are_kept_and_paid_for) {
+  stop();
+  start(false);
+  EXPECT_EQ(post("trophy_get_req"), "0|1|end");
+  const form no_price = {{"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}};
+  const auto with = [](form in_fields, const form& in_more) {
+    in_fields.insert(in_fields.end(), in_more.begin(), in_more.end());
+    return in_fields;
+  };
+  const std::vector<list_step> steps = {
+      {"trophy_add_req", {{"idx", "2"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1000"}}, "0|1|0|0",
+       GOODS, "0|0|14000|0|1|1500|0|3|120|0|4|5|12|2|3|21|0|1"},
+      {"trophy_add_req", with({{"idx", "5"}}, no_price), "0|1|-1|-1", TROPHIES, "2|1|5|1"},
+      {"trophy_add_req", with({{"idx", "5"}}, no_price), "0|0", TROPHIES, "2|1|5|1"},
+      {"trophy_lv_add_req", {{"idx", "2"}, {"lv", "2"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1500"}},
+       "0|1|2|2|0|0", GOODS, "0|0|12500|0|1|1500|0|3|120|0|4|5|12|2|3|21|0|1"},
+      {"trophy_lv_add_req", with({{"idx", "2"}, {"lv", "4"}}, no_price), "0|0", TROPHIES, "2|2|5|1"},
+  };
+  for (const list_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(post("trophy_get_req"), "0|1|2|2|5|1|end");
+  EXPECT_EQ(violations_text(),
+            "trophy_add_req: refused: trophy 5 owned already\n"
+            "trophy_lv_add_req: refused: trophy 2 at level 2, not 3\n");
+}
+
+// Reward boxes opened when their wait ran out or at once for their keys,
+// cleaned away, added with their grade's wait and slots bought: each kept
+// and paid for; a box opened before its wait ran out is refused.
+TEST_F(player_db_http, reward_boxes_wait_open_and_are_kept) {
+  use_data_dir();
+  const auto with_db = [](form in_fields) {
+    in_fields.push_back({"db_idx", "1"});
+    return in_fields;
+  };
+  const auto open = [](const char* in_slot, const char* in_direct, const char* in_key) {
+    return form{{"inven", in_slot}, {"is_direct", in_direct}, {"goods_type", "12"}, {"goods_index", in_key},
+                {"goods_value", "1"}};
+  };
+  const auto add = [](const char* in_slot, const char* in_grade, const char* in_minutes) {
+    return form{{"inven", in_slot}, {"idx", in_grade}, {"min", in_minutes}, {"is_force", "0"}};
+  };
+  EXPECT_EQ(post("reward_box_get_req", with_db({})), "0|1|0|0|1800|0|1|1|0|0|2|2|0|1|end");
+  const std::vector<list_step> steps = {
+      {"reward_box_receive3_req", open("0", "0", "0"), "0|0", BOXES, "0|0|1800|0|1|1|0|0|2|2|0|1"},
+      {"reward_box_receive3_req", open("1", "0", "1"), "0|1|1|0", BOXES, "0|0|1800|0|1|1|0|1|2|2|0|1"},
+      {"reward_box_clean_req", {}, "0|1", BOXES, "0|0|1800|0"},
+      {"reward_box_add2_req", add("1", "3", "720"), "0|1|1|43200", BOXES, "0|0|1800|0|1|3|43200|0"},
+      {"reward_box_add2_req", add("2", "5", "-1"), "0|1|2|999999", BOXES, "0|0|1800|0|1|3|43200|0|2|5|999999|0"},
+      {"reward_box_receive3_req", open("2", "0", "2"), "0|0", BOXES, "0|0|1800|0|1|3|43200|0|2|5|999999|0"},
+      // A key of grade 2 (three held) opens it at once.
+      {"reward_box_receive3_req", open("2", "1", "2"), "0|1|2|1", GOODS, "0|0|15000|0|1|1500|0|3|120|0|4|5|12|2|2|21|0|1"},
+      {"reward_box_inventory_add_req", {}, "0|1|24", GOODS, "0|0|15000|0|1|1200|0|3|120|0|4|5|12|2|2|21|0|1"},
+  };
+  for (const list_step& step : steps) {
+    EXPECT_EQ(post(step.name, with_db(step.fields)), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  EXPECT_EQ(basic_list(BOX_SLOTS), "24");
+  EXPECT_EQ(violations_text(),
+            "reward_box_receive3_req: refused: reward box 0 waits 1800 s\n"
+            "reward_box_receive3_req: refused: reward box 2 waits for keys\n");
+  // Half an hour later, box 0 has waited its 1800 s and box 1 has 41400 s to go.
+  stop();
+  pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE reward_box SET added_at = added_at - 1800");
+  start();
+  EXPECT_EQ(post("reward_box_get_req", with_db({})), "0|1|0|0|0|0|1|3|41400|0|2|5|999999|1|end");
+  EXPECT_EQ(post("reward_box_receive3_req", with_db(open("0", "0", "0"))), "0|1|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Each watch pays by mail the reward the table names for its number in the
+// day, after the cooldown of the watch before; the table's last row ends
+// the day's watches, and a new UTC day starts from none.
+TEST_F(player_db_http, advertisement_watches_are_counted_paid_by_mail_and_cooled_down) {
+  use_data_dir();
+  const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
+  const form plain = {{"db_idx", "1"}};
+  const auto cooled = [&] { pragma(file, "UPDATE meta SET value = '0' WHERE key = 'ad_ready_at'"); };
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 8), "0|1|2|0|") << "the fixtures' two watches, no cooldown";
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|1|3|90");
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 6), "0|1|3|");
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|0") << "within the cooldown";
+  ASSERT_EQ(server_->violations().size(), 1u);
+  EXPECT_EQ(server_->violations()[0].problem.rfind("refused: advertisement cooldown: ", 0), 0u)
+      << server_->violations()[0].problem;
+  for (const char* watched : {"0|1|4|90", "0|1|5|90", "0|0"}) {
+    cooled();
+    EXPECT_EQ(post("ad_watch3_req", plain), watched);
+  }
+  EXPECT_EQ(server_->violations().back().problem, "refused: advertisement watches used up today");
+  // Watch 3 a free hero pick, 4 gold 2000, 5 twenty star stones.
+  const std::string mail = post("message_box_get_req", plain);
+  EXPECT_NE(mail.find("|14|0|2|0|1|15|0|0|0|2000|16|0|0|1|20|end"), std::string::npos) << mail;
+  pragma(file, "UPDATE meta SET value = value - 1 WHERE key = 'ad_day'");
+  EXPECT_EQ(post("ad_refresh_req", plain).substr(0, 8), "0|1|0|0|") << "a new day";
+  EXPECT_EQ(post("ad_watch3_req", plain), "0|1|1|90");
 }
 
 // A review is the player's under his nickname; his likes move its counts
@@ -789,6 +894,33 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "field \"goods_value\" out of range: 0"},
       {"injury_cure_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}},
        "missing field \"hero_list\""},
+      {"purchase_gold_req", {{"index", "3"}}, "goods 0/1: holds 1500, needs 3000"},
+      {"purchase_gold_req", {{"index", "11"}}, "shop row 11 sells no gold"},
+      {"purchase_gold_req", {{"index", "99"}}, "shop row 99 not found"},
+      {"purchase_gold_req", {}, "missing field \"index\""},
+      {"purchase_free_req", {{"product_id", "daily1"}}, "product daily1 bought in this period already"},
+      {"purchase_free_req", {{"product_id", "daily2"}}, "product daily2 not free"},
+      {"trophy_add_req", {{"idx", "4"}, {"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1501"}},
+       "goods 0/1: holds 1500, needs 1501"},
+      {"trophy_add_req", {{"idx", "4"}, {"goods_type", "-1"}, {"goods_index", "0"}, {"goods_value", "5"}},
+       "price 5 of goods -1/0"},
+      {"trophy_lv_add_req", {{"idx", "9"}, {"lv", "2"}, {"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}},
+       "trophy 9 not owned"},
+      {"trophy_lv_add_req", {{"idx", "9"}, {"lv", "1"}, {"goods_type", "-1"}, {"goods_index", "-1"}, {"goods_value", "-1"}},
+       "field \"lv\" out of range: 1"},
+      {"reward_box_receive3_req",
+       {{"inven", "9"}, {"is_direct", "0"}, {"goods_type", "12"}, {"goods_index", "0"}, {"goods_value", "1"}},
+       "reward box 9 not held"},
+      {"reward_box_receive3_req",
+       {{"inven", "2"}, {"is_direct", "0"}, {"goods_type", "12"}, {"goods_index", "2"}, {"goods_value", "1"}},
+       "reward box 2 not held"},
+      {"reward_box_receive3_req",
+       {{"inven", "1"}, {"is_direct", "1"}, {"goods_type", "12"}, {"goods_index", "0"}, {"goods_value", "1"}},
+       "goods 12/0: holds 0, needs 1"},
+      {"reward_box_receive3_req",
+       {{"inven", "1"}, {"is_direct", "1"}, {"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"}},
+       "reward box 1 opened with goods 0"},
+      {"reward_box_add2_req", {{"inven", "0"}, {"idx", "0"}, {"min", "60"}, {"is_force", "1"}}, "reward box slot 0 held"},
   };
   // Recipe 0 held (three makes, two made already) and recipe 1 (no maximum).
   const std::vector<std::pair<const char*, form>> crafting = {
@@ -861,6 +993,27 @@ TEST_F(player_db_http, an_older_database_gains_the_lists_it_did_not_keep) {
   EXPECT_EQ(basic_list(TACTICS), "2|31|0|0|18|2|31|5|0|26|7|5|2|1|9");
   EXPECT_EQ(post("equipment_make_exp_get_req", {{"db_idx", "1"}}), "0|1|120");
   EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << "the lock kept";
+}
+
+// A database made before the shop, trophies and reward boxes were kept:
+// it gains the fixtures' buy counts, period days (not moved on by its first
+// refresh) and boxes.
+TEST_F(player_db_http, an_older_database_gains_the_shop_and_the_boxes) {
+  use_data_dir();
+  const std::string seeded_boxes = basic_list(BOXES);
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite",
+         "DROP TABLE purchase; DROP TABLE goods_period; DROP TABLE trophy; DROP TABLE reward_box; "
+         "DROP TABLE reward_box_inventory; DELETE FROM meta WHERE key = 'period_turned_on';");
+  start();
+  const answer_lists counts = split_answer(post("purchase_info_get_req", {{"db_idx", "1"}}), 2);
+  ASSERT_EQ(counts.lists.size(), 2u);
+  EXPECT_EQ(counts.lists[1], (std::vector<std::string>{"daily1", "1"}));
+  const std::string periods = post("goods_period_refresh_req", {{"db_idx", "1"}});
+  EXPECT_EQ(periods.substr(0, periods.rfind('|', periods.size() - 5)), "0|1|1|0|1|30|end|2|0|3|30|end");
+  EXPECT_EQ(basic_list(BOXES), seeded_boxes);
+  EXPECT_EQ(basic_list(BOX_SLOTS), "18");
+  EXPECT_EQ(basic_list(TROPHIES), "");
 }
 
 std::string pragma(const std::string& in_file, const char* in_sql) {
@@ -1001,6 +1154,66 @@ TEST_F(player_db_http, a_killed_server_keeps_every_request_it_answered) {
   EXPECT_EQ(answered("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15250|end");
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
+}
+
+// The shop: gold for the row's star stones, a free package once in its
+// period with its rewards by mail, and the period packages one day on for
+// each new UTC day; all kept across a restart.
+TEST_F(player_db_http, shop_purchases_are_paid_counted_in_their_period_and_kept) {
+  use_data_dir();
+  const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
+  const auto counts = [&] {
+    const answer_lists answer = split_answer(post("purchase_info_get_req", {{"db_idx", "1"}}), 2);
+    return answer.lists.size() == 2 ? answer.lists : std::vector<std::vector<std::string>>{};
+  };
+  const auto period_part = [](const std::string& in_answer) {
+    return in_answer.substr(0, in_answer.rfind('|', in_answer.size() - 5));
+  };
+  const std::vector<std::vector<std::string>> seeded = counts();
+  ASSERT_EQ(seeded.size(), 2u);
+  EXPECT_EQ(seeded[1], (std::vector<std::string>{"daily1", "1"}));
+  // The seconds to the next day, Monday and month, each no nearer than the one before.
+  ASSERT_EQ(seeded[0].size(), 3u);
+  const int64_t day = *parse_number(seeded[0][0]), week = *parse_number(seeded[0][1]),
+                month = *parse_number(seeded[0][2]);
+  EXPECT_TRUE(day > 0 && day <= 86400 && week >= day && week <= 7 * 86400 && month >= day && month <= 31 * 86400)
+      << day << " " << week << " " << month;
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|0|1|30|end|2|0|3|30|end");
+
+  EXPECT_EQ(post("purchase_gold_req", {{"index", "1"}, {"db_idx", "1"}}), "0|1|1");
+  EXPECT_EQ(post("purchase_free_req", {{"product_id", "weekly1"}, {"db_idx", "1"}}), "0|1|weekly1");
+  stop();
+  start();
+  EXPECT_EQ(basic_list(GOODS), "0|0|70000|0|1|1000|0|3|120|0|4|5|12|2|3|21|0|1") << "500 stones for 55,000 gold";
+  EXPECT_EQ(counts()[1], (std::vector<std::string>{"daily1", "1", "weekly1", "1"}));
+  const std::string mail = post("message_box_get_req", {{"db_idx", "1"}});
+  EXPECT_NE(mail.find("|14|0|0|1|50|15|0|0|3|5|16|0|10|0|1|end"), std::string::npos) << mail;
+
+  // A day later: the daily count no longer stands, the period packages move on.
+  pragma(file, "UPDATE purchase SET bought_on = bought_on - 1; UPDATE meta SET value = value - 1 WHERE key = "
+               "'period_turned_on'");
+  const std::vector<std::string> next_day = counts()[1];
+  EXPECT_EQ(std::find(next_day.begin(), next_day.end(), "daily1"), next_day.end());
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|1|2|30|end|2|1|4|30|end");
+  EXPECT_EQ(period_part(post("goods_period_refresh_req", {{"db_idx", "1"}})), "0|1|1|0|2|30|end|2|0|4|30|end");
+  EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|10|end") << "3 + 3 + 2 days of 2 rewards";
+  EXPECT_EQ(post("purchase_free_req", {{"product_id", "daily1"}, {"db_idx", "1"}}), "0|1|daily1");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The server prices gold by its own copy of the shop table: it must be the
+// client's, or the gold tab would show one price and the server take another.
+TEST(shop_rows, the_servers_shop_table_is_the_clients) {
+  const char* content = std::getenv("CLIENT_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  std::ifstream json(std::string(content) + "/data/shop.json");
+  const std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+  std::string rows;
+  const std::regex record(R"(\{"i":(-?\d+),"cg":(-?\d+),"g_t":(-?\d+),"c":(-?\d+),"v":(-?\d+)\})");
+  for (std::sregex_iterator it(text.begin(), text.end(), record), end; it != end; ++it)
+    for (size_t group = 1; group <= 5; ++group) rows += (*it)[group].str() + "|";
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(load_fixture(default_fixtures_dir(), "shop_rows"), "0|1|" + rows + "end");
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ const std::vector<const db_request*>& all_requests() {
     for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
                               &soldier_db_requests(), &mission_db_requests(),
                               &party_db_requests(), &card_db_requests(), &tactics_db_requests(),
-                              &craft_db_requests(), &stay_db_requests(), &injury_db_requests()})
+                              &craft_db_requests(), &stay_db_requests(), &injury_db_requests(),
+                              &shop_db_requests(), &trophy_db_requests(), &reward_box_db_requests(),
+                              &ad_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();
@@ -106,6 +108,28 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
     return;
   }
   add_goods(in_context.db, in_type, in_index, -in_amount);
+}
+
+void mail_reward(player_db& in_db, const goods_row& in_reward) {
+  in_db.db()
+      .prepare(
+          "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) "
+          "SELECT coalesce(max(no), 0) + 1, 0, ?, ?, ? FROM mail")
+      .bind(in_reward.type, in_reward.index, in_reward.value)
+      .run();
+}
+
+std::string grow_slots(request_context& in_context, const slot_growth& in_growth) {
+  if (in_growth.size >= in_growth.max) {
+    in_context.form.refuse(std::string(in_growth.what) + " at its largest");
+    return {};
+  }
+  if (in_growth.price > 0) take_goods(in_context, 0, 1, in_growth.price);  // star stones
+  if (!in_context.form.ok()) return {};
+  const int64_t grown = std::min(in_growth.size + in_growth.step, in_growth.max);
+  in_context.db.db().exec("DELETE FROM " + std::string(in_growth.list.table));
+  in_context.db.put(in_growth.list, {std::to_string(grown)});
+  return "0|1|" + std::to_string(grown);
 }
 
 std::optional<std::vector<int64_t>> row_numbers(const std::vector<std::string>& in_parts, size_t in_count) {

@@ -50,6 +50,10 @@ const std::vector<db_request>& tactics_db_requests();
 const std::vector<db_request>& craft_db_requests();
 const std::vector<db_request>& stay_db_requests();
 const std::vector<db_request>& injury_db_requests();
+const std::vector<db_request>& shop_db_requests();
+const std::vector<db_request>& trophy_db_requests();
+const std::vector<db_request>& reward_box_db_requests();
+const std::vector<db_request>& ad_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -125,6 +129,16 @@ void place_soldier(player_db& in_db, int64_t in_scene, int64_t in_hero, int64_t 
 std::vector<std::vector<int64_t>> read_number_rows(request_context& in_context, std::string_view in_field,
                                                    const std::string& in_text, size_t in_width);
 
+// An inventory's slots (a one-row count list) grown by `step` up to `max`
+// for `price` star stones (0: none); at its largest it is refused.
+struct slot_growth {
+  const owned_list& list;
+  std::string_view what;  // "card inventory", as the refusal names it
+  int64_t size, step, max, price;
+};
+// Answers "0|1|slots".
+std::string grow_slots(request_context& in_context, const slot_growth& in_growth);
+
 // Goods of one kind and an amount: a price, a gain, one row of a list.
 struct goods_row {
   int64_t type, index, value;
@@ -141,6 +155,8 @@ std::string goods_kind_answer(const goods_row& in_goods);
 // `in_min_value`; a malformed text is refused (through the form) and gives none.
 std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_view in_field,
                                        const std::string& in_text, int64_t in_min_value);
+// A letter of one reward, numbered after the last one held.
+void mail_reward(player_db& in_db, const goods_row& in_reward);
 // Adds every counted reward of a "type|index|value,..." text; refuses a malformed one.
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 // Takes every cost of a "type|index|amount,..." text off the goods.

@@ -119,15 +119,8 @@ std::string soldier_lock_set(request_context& in_context) {
 
 // Twenty places more, up to 300.
 std::string soldier_inventory_add(request_context& in_context) {
-  const int64_t size = inventory_size(in_context.db);
-  if (size >= INVENTORY_MAX) {
-    in_context.form.refuse("soldier inventory at its largest");
-    return {};
-  }
-  const int64_t grown = std::min(size + INVENTORY_STEP, INVENTORY_MAX);
-  in_context.db.db().exec("DELETE FROM soldier_inventory");
-  in_context.db.put(lists::SOLDIER_INVENTORY, {text_of(grown)});
-  return "0|1|" + text_of(grown);
+  return grow_slots(in_context, {lists::SOLDIER_INVENTORY, "soldier inventory", inventory_size(in_context.db),
+                                 INVENTORY_STEP, INVENTORY_MAX, 0});
 }
 
 // Soldiers leaving the player leave their slots empty, the cells kept.

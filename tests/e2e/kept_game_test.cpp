@@ -1,7 +1,7 @@
 // The returning player's game kept by the devserver's database: what a
 // person does by taps (the language switched, a stage cleared and its
 // reward taken, an item sold, another disassembled, a third unlocked and
-// placed on a hero, a letter taken, a card locked) is still there after the devserver
+// placed on a hero, a letter taken, gold bought in the shop, a card locked) is still there after the devserver
 // restarts on its data folder and the client signs in again as a fresh
 // device. And the equip chooser's comparison, whose sides close one by one.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "network/network_settings.h"
+#include "shop/popup/shop_lists.h"
 #include "services/message_box_info_mgr.h"
 #include "support/offscreen_painter.h"
 #include "ui/lang_select.h"
@@ -122,11 +123,29 @@ class kept_game : public e2e_support::equipment_taps<e2e_support::account_join> 
         return drawn_text(*client::stage_play::find_descendant(rows->GetItemType(i)->owner(), "txt_hero"));
     return {};
   }
-  // The goods bar's gold once its count has run up; "" while the bar is not drawn.
-  std::string gold_drawn() {
+  // The goods bar's gold (or other counter) once its count has run up; "" while the bar is not drawn.
+  std::string gold_drawn(const char* in_counter = "goods_gold") {
     settle(90);
-    const engine::game_object* counter = engine::find("goods_gold");
+    const engine::game_object* counter = engine::find(in_counter);
     return counter ? drawn_text(*counter->find_child("txt")) : std::string();
+  }
+  // The goods bar's gold counter opens the shop's gold tab: its first row bought and confirmed.
+  ::testing::AssertionResult buy_gold() {
+    const engine::game_object* counter = engine::find("goods_gold");
+    if (!counter) return ::testing::AssertionFailure() << "no gold counter";
+    if (auto tapped = tap(*counter); !tapped) return tapped;
+    if (!shown_and_settled(index::SHOP)) return ::testing::AssertionFailure() << "the shop does not open";
+    const engine::game_object* list = shown_root(index::SHOP)->find_child("contents/part_gold/list");
+    auto* rows = list ? list->get_component<ns_shop::gold::list>() : nullptr;
+    if (!rows || rows->data_count() == 0 || !rows->GetItemType(0)) return ::testing::AssertionFailure() << "no gold row";
+    if (auto tapped = tap("btn_buy", rows->GetItemType(0)->owner()); !tapped) return tapped;
+    if (!shown_and_settled(index::COMMON_CONFIRM_POPUP)) return ::testing::AssertionFailure() << "no confirmation";
+    if (auto tapped = tap_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm"); !tapped) return tapped;
+    if (!run_until([this] { return !server_->requests_named("purchase_gold_req").empty(); }, 120))
+      return ::testing::AssertionFailure() << "the server is not told";
+    run_until([] { return false; }, 60, 5);  // the answer and the wallet refetch
+    close_popups();
+    return ::testing::AssertionSuccess();
   }
   // The stage's node on the map as drawn: the sprite of its picture ("" when not drawn).
   std::string node_drawn(int32_t in_stage) {
@@ -221,10 +240,18 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_take2_req").empty(); }, 120));
   run_until([] { return false; }, 60, 5);
   close_popups();
-  // The gold as the goods bar over the equipment popup draws it: the clear's, the reward's, the sale's and the letter's.
+  // Gold bought for 100 star stones, from the shop the goods bar over the equipment popup opens.
+  ASSERT_TRUE(open_equipment());
+  const std::string stones_before = gold_drawn("goods_starstone");
+  ASSERT_TRUE(buy_gold());
+  // The gold as the goods bar over the equipment popup draws it: the clear's,
+  // the reward's, the sale's, the letter's and the shop's.
   ASSERT_TRUE(open_equipment());
   const std::string gold = gold_drawn();
   ASSERT_FALSE(gold.empty());
+  const std::string stones = gold_drawn("goods_starstone");
+  EXPECT_EQ(stones_before, "1,500");
+  EXPECT_EQ(stones, "1,400");
   close_popups();
   engine::game_object* card_lock = card_lock_button();
   ASSERT_NE(card_lock, nullptr);
@@ -241,6 +268,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("4/120")) << "the sold and the disassembled item are gone";
   EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
+  EXPECT_EQ(gold_drawn("goods_starstone"), stones) << "the shop's price stays paid";
   close_popups();
   ring = select("item_ring", 1);
   ASSERT_NE(ring, nullptr);

@@ -45,6 +45,8 @@ class reward_box_join : public e2e_support::composed_client_test {
 TEST_F(reward_box_join, a_key_opening_takes_the_prize_then_cleans_lists_and_fetches_the_keys) {
   // The player holds one D key; slot 1 holds a D box with 500 s to go.
   ASSERT_TRUE(script_basic_info("|12|2|3|21|0|1|end|", "|12|0|1|12|2|3|21|0|1|end|"));
+  // The server holds the key too; its own box in slot 1 stands for the D box.
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "12"}, {"idx", "0"}, {"value", "1"}}));
   server_->script("reward_box_get_req", devserver::scripted_answer{.body = "0|1|1|0|500|0|end"}, "", 1);
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_until("btn_warehouse", [] { return is_show(index::WAREHOUSE_MANAGE); }));

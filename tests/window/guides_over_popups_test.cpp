@@ -196,6 +196,7 @@ TEST_F(guides_over_popups, the_reward_box_guide_goes_from_the_clear_results_box_
                                  {STAGE_PARTY, FULL_STAGE_PARTY}}));
   ASSERT_TRUE(to_the_map());
   ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "12"}, {"idx", "0"}, {"value", "1"}}));
   ASSERT_TRUE(win_stage_until_playing(0, tutorial_enum::REWARD_BOX));
   ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
   ASSERT_TRUE(play(tutorial_enum::REWARD_BOX)) << "the guide stopped at step " << player_.last_step();

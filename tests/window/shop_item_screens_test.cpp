@@ -175,6 +175,8 @@ TEST_F(shop_item_screens, pick_entries_keep_their_descriptions_inside_them) {
 TEST_F(shop_item_screens, trophy_screens_show_their_pictures_on_the_panel_and_their_prices) {
   ASSERT_TRUE(to_the_map());
   ns_trophy::trophy_info_mgr_my::instance().load_from_server(0, 1);
+  ASSERT_TRUE(server_->apply("trophy_add_req", {{"idx", "0"}, {"goods_type", "-1"}, {"goods_index", "-1"},
+                                                {"goods_value", "-1"}}));
   ASSERT_TRUE(tap_map_menu("btn_trophy"));
   wait_shown(index::TROPHY_MANAGE);
   const frame_record& cells = painted("trophy_manage");
