@@ -20,7 +20,7 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 30> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 31> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {1, &lists::STORIES},
     {2, &lists::STORY_NOTES},
@@ -51,6 +51,7 @@ inline constexpr std::array<basic_info_list, 30> BASIC_INFO_OWNED = {{
     {37, &lists::MISSIONS},
     {38, &lists::ATTENDANCE},
     {40, &lists::CATCH_UP},
+    {6, &lists::DUNGEONS},
 }};
 inline constexpr size_t BASIC_INFO_MAIL_COUNT = 35;
 

@@ -65,9 +65,12 @@ CREATE TABLE IF NOT EXISTS card_deck(scene INTEGER, card_set INTEGER, slot INTEG
   inven INTEGER REFERENCES card(inven) ON DELETE CASCADE, PRIMARY KEY(scene, card_set, slot));
 CREATE TABLE IF NOT EXISTS card_deck_current(scene INTEGER PRIMARY KEY, card_set INTEGER);
 CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
+CREATE TABLE IF NOT EXISTS dungeon(scene INTEGER PRIMARY KEY, lv INTEGER, last_lv INTEGER, clear_count INTEGER);
+CREATE TABLE IF NOT EXISTS dungeon_key(scene INTEGER PRIMARY KEY, keys INTEGER, daily INTEGER);
+CREATE TABLE IF NOT EXISTS dungeon_entry(count INTEGER, max_count INTEGER, refilled_at INTEGER, keys_reset_at INTEGER);
 )";
 
-constexpr std::array<const owned_list*, 33> ALL_LISTS = {
+constexpr std::array ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -76,7 +79,11 @@ constexpr std::array<const owned_list*, 33> ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS};
+    &lists::DECK_SETS,       &lists::DUNGEONS,        &lists::DUNGEON_KEYS,        &lists::DUNGEON_ENTRIES};
+
+// The lists seeded from fixtures of their own, by area.
+constexpr std::array FIXTURE_SEEDS = {
+    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -111,6 +118,10 @@ int64_t utc_day() {
   return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
 
+int64_t unix_time() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   const std::vector<std::string_view> added = missing_tables();
@@ -134,12 +145,16 @@ std::vector<std::string_view> player_db::missing_tables() {
 
 void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
   if (in_tables.empty()) return;
+  const auto is_added = [&](const owned_list* in_list) {
+    return std::find(in_tables.begin(), in_tables.end(), in_list->table) != in_tables.end();
+  };
   const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
-  if (basic.lists.size() != BASIC_INFO_LIST_COUNT) return;
   sqlite_transaction transaction(db_);
-  for (const basic_info_list& owned : BASIC_INFO_OWNED)
-    if (std::find(in_tables.begin(), in_tables.end(), owned.list->table) != in_tables.end())
-      seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
+    for (const basic_info_list& owned : BASIC_INFO_OWNED)
+      if (is_added(owned.list)) seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  for (const fixture_seed& seed : FIXTURE_SEEDS)
+    if (is_added(seed.list)) seed.seed(*this);
   transaction.commit();
   note_write();
 }
@@ -188,6 +203,7 @@ void player_db::seed() {
   set_meta("attendance_granted_on", std::to_string(utc_day()));
   // The daily missions of the fixtures are today's.
   set_meta("mission_day", std::to_string(utc_day()));
+  for (const fixture_seed& seed : FIXTURE_SEEDS) seed.seed(*this);
   set_meta("seeded", "1");
 }
 

@@ -80,6 +80,13 @@ inline constexpr owned_list CARD_ABILITIES{
 inline constexpr owned_list CARD_SUMMONERS{"card_summoner", "inven, atk, def, s_atk, s_def, hp", "inven", 6};
 inline constexpr owned_list DECKS{"card_deck", "scene, card_set, slot, inven", "scene, card_set, slot", 4};
 inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "scene", 2};
+// Each dungeon's reached level, last played level and clear count; its free
+// keys with the keys each reset gives back; the shared entry count, its
+// maximum and the times (seconds since the epoch) the current refill began
+// and the free keys reset next.
+inline constexpr owned_list DUNGEONS{"dungeon", "scene, lv, last_lv, clear_count", "rowid", 4};
+inline constexpr owned_list DUNGEON_KEYS{"dungeon_key", "scene, keys, daily", "scene", 3};
+inline constexpr owned_list DUNGEON_ENTRIES{"dungeon_entry", "count, max_count, refilled_at, keys_reset_at", "rowid", 4};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -89,6 +96,16 @@ enum class player_seed { returning_player, new_player };
 
 // Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
 int64_t utc_day();
+// Seconds since the epoch: the clock of the refills, cooldowns and periods.
+int64_t unix_time();
+
+class player_db;
+// Seeds the lists of an area from fixtures of its own (not the basic-info download).
+struct fixture_seed {
+  const owned_list* list;  // seeded again when its table is new
+  void (*seed)(player_db& io_db);
+};
+void seed_dungeons(player_db& io_db);
 
 class player_db {
  public:
@@ -139,6 +156,8 @@ class player_db {
 
   sqlite_db& db() { return db_; }
   const std::string& fixtures_dir() const { return fixtures_dir_; }
+  // The fixture this player's seed reads for a request ("" when it has none).
+  std::string seed_fixture(std::string_view in_name) const;
 
  private:
   static std::string select_sql(const owned_list& in_list, std::string_view in_where);
@@ -152,8 +171,6 @@ class player_db {
   void seed_added(const std::vector<std::string_view>& in_tables);
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
-  // The fixture this player's seed reads for a request ("" when it has none).
-  std::string seed_fixture(std::string_view in_name) const;
 
   sqlite_db db_;
   std::string fixtures_dir_;

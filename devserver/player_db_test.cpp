@@ -28,6 +28,12 @@ const std::string PLAYER = "1000000000000001";
 
 using form = std::vector<std::pair<std::string, std::string>>;
 
+struct refusal_case {
+  const char* name;
+  form fields;
+  const char* problem;
+};
+
 class player_db_http : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
@@ -79,6 +85,15 @@ class player_db_http : public ::testing::Test {
     std::string out;
     for (const std::string& field : answer.lists[in_position]) out += (out.empty() ? "" : "|") + field;
     return out;
+  }
+  // Each case answers its failure and is listed with its problem, and nothing else is.
+  void expect_refusals(const std::vector<refusal_case>& in_cases) {
+    for (const refusal_case& c : in_cases) {
+      EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
+      ASSERT_FALSE(server_->violations().empty()) << c.name;
+      EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
+    }
+    EXPECT_EQ(server_->violations().size(), in_cases.size());
   }
   std::string violations_text() const {
     std::string out;
@@ -488,12 +503,6 @@ TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
   EXPECT_EQ(violations_text(), "");
 }
 
-struct refusal_case {
-  const char* name;
-  form fields;
-  const char* problem;
-};
-
 // Without the protocol check, so the database's own checks meet the bad input.
 TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
   stop();
@@ -598,12 +607,7 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "field \"equipment_list\" malformed: 31|2"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
-  for (const refusal_case& c : cases) {
-    EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
-    ASSERT_FALSE(server_->violations().empty()) << c.name;
-    EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
-  }
-  EXPECT_EQ(server_->violations().size(), cases.size());
+  expect_refusals(cases);
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
   EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|3|end") << "letter 11 stays";
 }
@@ -653,6 +657,127 @@ std::string pragma(const std::string& in_file, const char* in_sql) {
   }
   sqlite3_close(db);
   return out;
+}
+
+constexpr size_t DUNGEONS = 6;
+
+// A dungeon refresh answer with its clock-driven seconds apart.
+struct dungeon_refresh {
+  std::string keys, entries;  // "scene|keys|..." and "count|max"
+  int64_t passed = -1, to_key_reset = -1;
+};
+dungeon_refresh read_dungeon_refresh(const std::string& in_answer) {
+  const answer_lists answer = split_answer(in_answer, 2);
+  if (answer.head != std::vector<std::string>{"0", "1"} || answer.lists.size() != 3 ||
+      answer.lists[1].size() != 3 || answer.lists[2].size() != 1)
+    return {in_answer, "<malformed>"};
+  std::string keys;
+  for (const std::string& field : answer.lists[0]) keys += (keys.empty() ? "" : "|") + field;
+  return {keys, answer.lists[1][0] + "|" + answer.lists[1][1], *parse_number(answer.lists[1][2]),
+          *parse_number(answer.lists[2][0])};
+}
+
+// A free key and the entries spent, clears and fails with their experience:
+// each kept in the download, the refresh and the hero and soldier lists.
+TEST_F(player_db_http, dungeon_keys_entries_and_clears_are_kept) {
+  stop();
+  start(false);
+  const dungeon_refresh seeded = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6,16"}}));
+  EXPECT_EQ(seeded.keys, "6|1");
+  EXPECT_EQ(seeded.entries, "3|5");
+  EXPECT_GE(seeded.passed, 1200);
+  EXPECT_LE(seeded.passed, 1202);
+  EXPECT_GE(seeded.to_key_reset, 7198);
+  EXPECT_LE(seeded.to_key_reset, 7200);
+  EXPECT_EQ(basic_list(DUNGEONS), "6|2|2|3|16|1|1|0|20|1|1|0|21|1|1|0");
+  const std::vector<card_step> steps = {
+      {"dungeon_key_sub_req", {{"dungeon_index", "6"}}, "0|1|6|0", DUNGEONS, "6|2|2|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      // The reached level cleared with the key's entry: the next level opens, no clear counted.
+      {"dungeon_clear3_req",
+       {{"idx", "6"}, {"lv", "2"}, {"add_clear_count", "0"}, {"exp_hero_list", "31|40,3|5"}, {"exp_soldier_list", "0|12"}},
+       "0|1|6|3", DUNGEONS, "6|3|3|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      {"dungeon_cooltime_sub_req", {{"dungeon_index", "16"}}, "0|1", DUNGEONS, "6|3|3|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      // A level below the reached one: counted, the reached level stays.
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "1"}, {"add_clear_count", "1"}}, "0|1|6|4", DUNGEONS,
+       "6|3|1|4|16|1|1|0|20|1|1|0|21|1|1|0"},
+      {"dungeon_clear3_req", {{"idx", "16"}, {"lv", "1"}, {"add_clear_count", "1"}}, "0|1|16|1", DUNGEONS,
+       "6|3|1|4|16|2|2|1|20|1|1|0|21|1|1|0"},
+      {"dungeon_fail_req", {{"idx", "20"}, {"lv", "1"}, {"exp_hero_list", "3|5"}}, "0|1", DUNGEONS,
+       "6|3|1|4|16|2|2|1|20|1|1|0|21|1|1|0"},
+  };
+  for (const card_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  const std::string heroes = "31|160|1|0|0|0|0|0|0|3|50|2|", soldier = "0|0|132|";
+  EXPECT_EQ(basic_list(HEROES).substr(0, heroes.size()), heroes) << "the party's experience";
+  EXPECT_EQ(basic_list(SOLDIERS).substr(0, soldier.size()), soldier);
+  const dungeon_refresh spent = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}}));
+  EXPECT_EQ(spent.keys, "") << "the key is spent";
+  EXPECT_EQ(spent.entries, "2|5");
+  EXPECT_GE(spent.passed, 1200) << "the refill runs on";
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad dungeon requests write nothing: an experience list with one hero not
+// owned keeps no experience of the others; the last entry spent, none is left.
+TEST_F(player_db_http, a_refused_dungeon_request_writes_nothing) {
+  stop();
+  start(false);
+  const std::vector<refusal_case> cases = {
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "3"}, {"add_clear_count", "1"}}, "dungeon 6 level 3 not open"},
+      {"dungeon_clear3_req", {{"idx", "7"}, {"lv", "1"}, {"add_clear_count", "1"}}, "scene 7 is no dungeon"},
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "11"}, {"add_clear_count", "1"}}, "field \"lv\" out of range: 11"},
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "1"}, {"add_clear_count", "1"}, {"exp_hero_list", "31|40,99|5"}},
+       "hero 99 not owned"},
+      {"dungeon_fail_req", {{"idx", "6"}, {"lv", "1"}, {"exp_hero_list", "31|40"}, {"exp_soldier_list", "9|3"}},
+       "soldier 9 not held"},
+      {"dungeon_fail_req", {{"idx", "6"}, {"lv", "1"}, {"exp_hero_list", "31"}}, "field \"exp_hero_list\" malformed: 31"},
+      {"dungeon_key_sub_req", {{"dungeon_index", "16"}}, "dungeon 16 has no free key"},
+      {"dungeon_cooltime_sub_req", {{"dungeon_index", "5"}}, "scene 5 is no dungeon"},
+      {"dungeon_refresh_req", {{"dungeon_list", "6,7"}}, "scene 7 is no dungeon"},
+  };
+  const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
+  expect_refusals(cases);
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
+  for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|1");
+  EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|0");
+  EXPECT_EQ(server_->violations().back().problem, "refused: no dungeon entry left");
+  const dungeon_refresh after = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}}));
+  EXPECT_EQ(after.keys, "6|1");
+  EXPECT_EQ(after.entries, "0|5");
+}
+
+// The clock refills an entry an hour, up to the maximum, and gives the free
+// keys back at their reset; both survive a restart.
+TEST_F(player_db_http, dungeon_entries_refill_and_keys_reset_with_the_clock) {
+  use_data_dir();
+  ASSERT_EQ(post("dungeon_key_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1|6|0");
+  ASSERT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  ASSERT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  stop();
+  start();
+  EXPECT_EQ(read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}})).entries,
+            "1|5");
+  stop();
+  // Two hours and a day pass.
+  pragma(data_dir_ + "/devserver.sqlite",
+         "UPDATE dungeon_entry SET refilled_at = refilled_at - 7200, keys_reset_at = keys_reset_at - 86400");
+  start();
+  const dungeon_refresh later = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}));
+  EXPECT_EQ(later.keys, "6|1");
+  EXPECT_EQ(later.entries, "3|5");
+  EXPECT_GE(later.passed, 1200);
+  EXPECT_LE(later.passed, 1205);
+  EXPECT_GE(later.to_key_reset, 7190) << "the next reset a day after the last";
+  EXPECT_LE(later.to_key_reset, 7200);
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dungeon_entry SET refilled_at = refilled_at - 36000");
+  start();
+  const dungeon_refresh full = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}));
+  EXPECT_EQ(full.entries, "5|5") << "never past the maximum";
+  EXPECT_EQ(full.passed, 0) << "a full count runs no refill";
+  EXPECT_EQ(violations_text(), "");
 }
 
 // Two servers on one data folder (two connections) and two clients on each,

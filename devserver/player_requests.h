@@ -46,6 +46,7 @@ const std::vector<db_request>& soldier_db_requests();
 const std::vector<db_request>& mission_db_requests();
 const std::vector<db_request>& party_db_requests();
 const std::vector<db_request>& card_db_requests();
+const std::vector<db_request>& dungeon_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -133,5 +134,9 @@ std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 // Takes every cost of a "type|index|amount,..." text off the goods.
 void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
+
+// Adds the experience of "exp_hero_list" and "exp_soldier_list" ("key|exp,...",
+// either may be left out) to the heroes and soldiers; refuses one not held.
+void add_battle_exp(request_context& in_context);
 
 }  // namespace devserver
