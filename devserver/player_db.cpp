@@ -68,6 +68,9 @@ CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type 
 CREATE TABLE IF NOT EXISTS dungeon(scene INTEGER PRIMARY KEY, lv INTEGER, last_lv INTEGER, clear_count INTEGER);
 CREATE TABLE IF NOT EXISTS dungeon_key(scene INTEGER PRIMARY KEY, keys INTEGER, daily INTEGER);
 CREATE TABLE IF NOT EXISTS dungeon_entry(count INTEGER, max_count INTEGER, refilled_at INTEGER, keys_reset_at INTEGER);
+CREATE TABLE IF NOT EXISTS dark_eye(scene INTEGER PRIMARY KEY, lv INTEGER);
+CREATE TABLE IF NOT EXISTS dark_eye_period(play_scene INTEGER, best_sec INTEGER, taken INTEGER,
+  period_ends_at INTEGER, resets_at INTEGER, period_sec INTEGER, reset_sec INTEGER);
 )";
 
 constexpr std::array ALL_LISTS = {
@@ -79,11 +82,12 @@ constexpr std::array ALL_LISTS = {
     &lists::TUTORIALS,       &lists::MISSIONS,        &lists::DAILY_MISSIONS,      &lists::GUILD_TEAM,
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
-    &lists::DECK_SETS,       &lists::DUNGEONS,        &lists::DUNGEON_KEYS,        &lists::DUNGEON_ENTRIES};
+    &lists::DECK_SETS,       &lists::DUNGEONS,        &lists::DUNGEON_KEYS,        &lists::DUNGEON_ENTRIES,
+    &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD};
 
 // The lists seeded from fixtures of their own, by area.
 constexpr std::array FIXTURE_SEEDS = {
-    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}};
+    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}, fixture_seed{&lists::DARK_EYE_PERIOD, &seed_dark_eye}};
 
 std::string placeholders(int in_count) {
   std::string out;

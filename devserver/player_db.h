@@ -87,6 +87,12 @@ inline constexpr owned_list DECK_SETS{"card_deck_current", "scene, card_set", "s
 inline constexpr owned_list DUNGEONS{"dungeon", "scene, lv, last_lv, clear_count", "rowid", 4};
 inline constexpr owned_list DUNGEON_KEYS{"dungeon_key", "scene, keys, daily", "scene", 3};
 inline constexpr owned_list DUNGEON_ENTRIES{"dungeon_entry", "count, max_count, refilled_at, keys_reset_at", "rowid", 4};
+// The player's level on each dark eye stage, and the period's state: its
+// stage (-1 none yet), best clear seconds (-1 none), reward taken, the times
+// the period ends and resets, and the lengths a reset starts them with.
+inline constexpr owned_list DARK_EYE{"dark_eye", "scene, lv", "scene", 2};
+inline constexpr owned_list DARK_EYE_PERIOD{
+    "dark_eye_period", "play_scene, best_sec, taken, period_ends_at, resets_at, period_sec, reset_sec", "rowid", 7};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -106,6 +112,7 @@ struct fixture_seed {
   void (*seed)(player_db& io_db);
 };
 void seed_dungeons(player_db& io_db);
+void seed_dark_eye(player_db& io_db);
 
 class player_db {
  public:

@@ -88,12 +88,13 @@ class player_db_http : public ::testing::Test {
   }
   // Each case answers its failure and is listed with its problem, and nothing else is.
   void expect_refusals(const std::vector<refusal_case>& in_cases) {
+    const size_t listed = server_->violations().size();
     for (const refusal_case& c : in_cases) {
       EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
       ASSERT_FALSE(server_->violations().empty()) << c.name;
       EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
     }
-    EXPECT_EQ(server_->violations().size(), in_cases.size());
+    EXPECT_EQ(server_->violations().size(), listed + in_cases.size());
   }
   std::string violations_text() const {
     std::string out;
@@ -474,6 +475,36 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
   EXPECT_EQ(violations_text(), "");
 }
 
+constexpr size_t DUNGEONS = 6;
+
+// A dungeon refresh answer with its clock-driven seconds apart.
+struct dungeon_refresh {
+  std::string keys, entries;  // "scene|keys|..." and "count|max"
+  int64_t passed = -1, to_key_reset = -1;
+};
+dungeon_refresh read_dungeon_refresh(const std::string& in_answer) {
+  const answer_lists answer = split_answer(in_answer, 2);
+  if (answer.head != std::vector<std::string>{"0", "1"} || answer.lists.size() != 3 ||
+      answer.lists[1].size() != 3 || answer.lists[2].size() != 1)
+    return {in_answer, "<malformed>"};
+  std::string keys;
+  for (const std::string& field : answer.lists[0]) keys += (keys.empty() ? "" : "|") + field;
+  return {keys, answer.lists[1][0] + "|" + answer.lists[1][1], *parse_number(answer.lists[1][2]),
+          *parse_number(answer.lists[2][0])};
+}
+
+// The dark eye period of an info answer: its stage, best seconds and taken
+// flag, and apart the seconds the period runs and to its reset.
+struct dark_eye_period {
+  std::string state;
+  int64_t runs = -1, to_reset = -1;
+};
+dark_eye_period read_dark_eye_period(const std::string& in_answer) {
+  const std::vector<std::string> fields = split_text(in_answer, '|');
+  if (fields.size() != 8 || fields[0] != "0" || fields[1] != "1" || fields[7] != "end") return {in_answer};
+  return {fields[2] + "|" + fields[3] + "|" + fields[4], *parse_number(fields[5]), *parse_number(fields[6])};
+}
+
 // An account made and registered here plays a game of its own, seeded as a
 // new player's: nothing of the returning player's is his, and what he does
 // is not the returning player's. A reset forgets the account and its game.
@@ -492,10 +523,22 @@ TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
             "0|1|500|0|0");
   EXPECT_EQ(post_as(NEWCOMER, "equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|0")
       << "the returning player's shield is not his";
+  // His dungeon entries and dark eye period are his own too.
+  EXPECT_EQ(post_as(NEWCOMER, "dungeon_key_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|0");
+  EXPECT_EQ(post_as(NEWCOMER, "dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(read_dungeon_refresh(post_as(NEWCOMER, "dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}))
+                .entries,
+            "4|5");
+  EXPECT_EQ(post_as(NEWCOMER, "dark_eye_result_req", {{"idx", "22"}, {"clear_sec", "30"}, {"db_idx", "1"}}),
+            "0|1|22|30|end");
   EXPECT_EQ(basic_list(GOODS, NEWCOMER), "0|0|500");
   EXPECT_EQ(basic_list(EQUIPMENT, NEWCOMER), "");
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
-  EXPECT_EQ(violations_text(), "equipment_lock_set_req: refused: equipment 0 not held\n");
+  EXPECT_EQ(read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}})).entries, "3|5");
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req", {{"db_idx", "1"}})).state, "-1|-1|0");
+  EXPECT_EQ(violations_text(),
+            "equipment_lock_set_req: refused: equipment 0 not held\n"
+            "dungeon_key_sub_req: refused: dungeon 6 has no free key\n");
 
   ASSERT_TRUE(client_->Post("/__reset"));
   make_account();
@@ -659,24 +702,6 @@ std::string pragma(const std::string& in_file, const char* in_sql) {
   return out;
 }
 
-constexpr size_t DUNGEONS = 6;
-
-// A dungeon refresh answer with its clock-driven seconds apart.
-struct dungeon_refresh {
-  std::string keys, entries;  // "scene|keys|..." and "count|max"
-  int64_t passed = -1, to_key_reset = -1;
-};
-dungeon_refresh read_dungeon_refresh(const std::string& in_answer) {
-  const answer_lists answer = split_answer(in_answer, 2);
-  if (answer.head != std::vector<std::string>{"0", "1"} || answer.lists.size() != 3 ||
-      answer.lists[1].size() != 3 || answer.lists[2].size() != 1)
-    return {in_answer, "<malformed>"};
-  std::string keys;
-  for (const std::string& field : answer.lists[0]) keys += (keys.empty() ? "" : "|") + field;
-  return {keys, answer.lists[1][0] + "|" + answer.lists[1][1], *parse_number(answer.lists[1][2]),
-          *parse_number(answer.lists[2][0])};
-}
-
 // A free key and the entries spent, clears and fails with their experience:
 // each kept in the download, the refresh and the hero and soldier lists.
 TEST_F(player_db_http, dungeon_keys_entries_and_clears_are_kept) {
@@ -777,6 +802,103 @@ TEST_F(player_db_http, dungeon_entries_refill_and_keys_reset_with_the_clock) {
   const dungeon_refresh full = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}));
   EXPECT_EQ(full.entries, "5|5") << "never past the maximum";
   EXPECT_EQ(full.passed, 0) << "a full count runs no refill";
+  EXPECT_EQ(violations_text(), "");
+}
+
+struct period_step {
+  const char* name;
+  form fields;
+  const char* answer;
+  const char* state;  // the period's stage, best seconds and taken flag after it
+};
+
+// The first report fixes the period's stage, the best time only falls, and
+// the reward is taken once, one level up after a best time of 40 s or less.
+TEST_F(player_db_http, the_dark_eye_period_keeps_its_stage_its_best_time_and_its_reward) {
+  stop();
+  start(false);
+  const dark_eye_period seeded = read_dark_eye_period(post("dark_eye_info_get_req"));
+  EXPECT_EQ(seeded.state, "-1|-1|0");
+  EXPECT_GE(seeded.runs, 3598);
+  EXPECT_LE(seeded.runs, 3600);
+  EXPECT_GE(seeded.to_reset, 86398);
+  EXPECT_LE(seeded.to_reset, 86400);
+  EXPECT_EQ(post("dark_eye_get_req"), *load_fixture(default_fixtures_dir(), "dark_eye_get_req"));
+  const std::vector<period_step> steps = {
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "-1"}}, "0|1|24|-1|end", "24|-1|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "55"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "60"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "-1"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "38"}}, "0|1|24|38|end", "24|38|0"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "200"}}, "0|1",
+       "24|38|1"},
+  };
+  for (const period_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, step.state) << step.name;
+  }
+  EXPECT_EQ(post("dark_eye_get_req"), "0|1|22|1|23|1|24|2|25|1|end");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}}), "0|1|0|0|1|1700|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad dark eye requests write nothing, in each state of the period.
+TEST_F(player_db_http, a_refused_dark_eye_request_writes_nothing) {
+  stop();
+  start(false);
+  const form take_24 = {{"idx", "24"}, {"lv", "1"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "20"}};
+  expect_refusals({{"dark_eye_reward_take_req", take_24, "no dark eye played this period"},
+                   {"dark_eye_result_req", {{"idx", "21"}, {"clear_sec", "30"}}, "field \"idx\" out of range: 21"}});
+  ASSERT_EQ(post("dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "55"}}), "0|1|24|55|end");
+  const std::vector<refusal_case> played = {
+      {"dark_eye_result_req", {{"idx", "23"}, {"clear_sec", "30"}}, "dark eye 23 is not the period's stage 24"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "20"}},
+       "dark eye 24 level 2, due 1"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "23"}, {"lv", "1"}, {"reward_type", "24"}, {"reward_index", "0"}, {"reward_value", "5"}},
+       "dark eye 23 is not the period's stage 24"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "1"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "0"}},
+       "field \"reward_value\" out of range: 0"},
+  };
+  expect_refusals(played);
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, "24|55|0");
+  ASSERT_EQ(post("dark_eye_reward_take_req", take_24), "0|1");
+  const std::string goods = post("goods_get2_req");
+  expect_refusals({{"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "30"}}, "dark eye reward taken already"},
+                   {"dark_eye_reward_take_req", take_24, "dark eye reward taken already"}});
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, "24|55|1");
+  EXPECT_EQ(post("goods_get2_req"), goods) << "paid once";
+  EXPECT_EQ(post("dark_eye_get_req"), *load_fixture(default_fixtures_dir(), "dark_eye_get_req")) << "no level up";
+}
+
+// The period's end stops the reports; its reset starts a new period with
+// nothing played and keeps the levels; both across a restart.
+TEST_F(player_db_http, the_dark_eye_period_ends_and_resets_with_the_clock) {
+  use_data_dir();
+  ASSERT_EQ(post("dark_eye_result_req", {{"idx", "25"}, {"clear_sec", "12"}, {"db_idx", "1"}}), "0|1|25|12|end");
+  ASSERT_EQ(post("dark_eye_reward_take_req", {{"idx", "25"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "3"},
+                                              {"reward_value", "12"}, {"db_idx", "1"}}),
+            "0|1");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dark_eye_period SET taken = 0, period_ends_at = period_ends_at - 3600");
+  start(false);
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).runs, 0);
+  EXPECT_EQ(post("dark_eye_result_req", {{"idx", "25"}, {"clear_sec", "10"}}), "0|0");
+  EXPECT_EQ(violations_text(), "dark_eye_result_req: refused: dark eye period over\n");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dark_eye_period SET resets_at = resets_at - 86400");
+  start();
+  const dark_eye_period fresh = read_dark_eye_period(post("dark_eye_info_get_req", {{"db_idx", "1"}}));
+  EXPECT_EQ(fresh.state, "-1|-1|0");
+  EXPECT_GE(fresh.runs, 3590);
+  EXPECT_LE(fresh.runs, 3600);
+  EXPECT_GE(fresh.to_reset, 86390);
+  EXPECT_LE(fresh.to_reset, 86400);
+  EXPECT_EQ(post("dark_eye_get_req", {{"db_idx", "1"}}), "0|1|22|1|23|1|24|1|25|2|end");
+  EXPECT_EQ(post("dark_eye_result_req", {{"idx", "22"}, {"clear_sec", "99"}, {"db_idx", "1"}}), "0|1|22|99|end");
   EXPECT_EQ(violations_text(), "");
 }
 
