@@ -71,6 +71,8 @@ CREATE TABLE IF NOT EXISTS dungeon_entry(count INTEGER, max_count INTEGER, refil
 CREATE TABLE IF NOT EXISTS dark_eye(scene INTEGER PRIMARY KEY, lv INTEGER);
 CREATE TABLE IF NOT EXISTS dark_eye_period(play_scene INTEGER, best_sec INTEGER, taken INTEGER,
   period_ends_at INTEGER, resets_at INTEGER, period_sec INTEGER, reset_sec INTEGER);
+CREATE TABLE IF NOT EXISTS tower(current INTEGER, best INTEGER, returns INTEGER, return_ready_at INTEGER,
+  shown INTEGER, party TEXT);
 )";
 
 constexpr std::array ALL_LISTS = {
@@ -83,11 +85,12 @@ constexpr std::array ALL_LISTS = {
     &lists::PARTY,           &lists::JOKERS,          &lists::PARTY_SETS,          &lists::CARD_INVENTORY,
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
     &lists::DECK_SETS,       &lists::DUNGEONS,        &lists::DUNGEON_KEYS,        &lists::DUNGEON_ENTRIES,
-    &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD};
+    &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD, &lists::TOWER};
 
 // The lists seeded from fixtures of their own, by area.
 constexpr std::array FIXTURE_SEEDS = {
-    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}, fixture_seed{&lists::DARK_EYE_PERIOD, &seed_dark_eye}};
+    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}, fixture_seed{&lists::DARK_EYE_PERIOD, &seed_dark_eye},
+    fixture_seed{&lists::TOWER, &seed_tower}};
 
 std::string placeholders(int in_count) {
   std::string out;

@@ -93,6 +93,10 @@ inline constexpr owned_list DUNGEON_ENTRIES{"dungeon_entry", "count, max_count, 
 inline constexpr owned_list DARK_EYE{"dark_eye", "scene, lv", "scene", 2};
 inline constexpr owned_list DARK_EYE_PERIOD{
     "dark_eye_period", "play_scene, best_sec, taken, period_ends_at, resets_at, period_sec, reset_sec", "rowid", 7};
+// The tower: the current and best floors, the returns made, the time the
+// next free return is ready, and the best floor's ranking record (the party
+// shown or not, its seven heroes '|'-joined).
+inline constexpr owned_list TOWER{"tower", "current, best, returns, return_ready_at, shown, party", "rowid", 6};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -113,6 +117,7 @@ struct fixture_seed {
 };
 void seed_dungeons(player_db& io_db);
 void seed_dark_eye(player_db& io_db);
+void seed_tower(player_db& io_db);
 
 class player_db {
  public:

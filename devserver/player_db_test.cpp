@@ -902,6 +902,96 @@ TEST_F(player_db_http, the_dark_eye_period_ends_and_resets_with_the_clock) {
   EXPECT_EQ(violations_text(), "");
 }
 
+// A tower return's form: from floor `in_floor` down to `in_to` for 600 soul
+// stones, paid with `in_stones` star stones (0: the free return).
+form tower_return(int in_floor, int in_to, int in_stones) {
+  const bool paid = in_stones > 0;
+  form out = {{"lv", std::to_string(in_floor)}, {"new_lv", std::to_string(in_to)}, {"goods_type", "24"},
+              {"goods_index", "3"}, {"goods_value", "600"}, {"direct_type", paid ? "0" : "-1"},
+              {"direct_index", paid ? "1" : "-1"}, {"direct_value", std::to_string(in_stones)},
+              {"is_best", "0"}};
+  for (int slot = 1; slot <= 7; ++slot) out.emplace_back("slot" + std::to_string(slot), slot <= 2 ? (slot == 1 ? "31" : "3") : "-1");
+  return out;
+}
+
+// The tower's floors without the seconds to the next free return.
+std::string tower_floors(const std::string& in_answer) { return in_answer.substr(0, in_answer.rfind('|')); }
+
+struct tower_step {
+  const char* name;
+  form fields;
+  const char* answer;
+  const char* floors;  // current, best and returns after it
+};
+
+// Clears climb one floor (two after a stage pass), returns go down for soul
+// stones, free once the cooldown is over and paid in star stones before;
+// the floor a return leaves is the best one with its party, ranked against
+// the fixtures' ranking.
+TEST_F(player_db_http, the_tower_keeps_its_floors_its_returns_and_the_best_record) {
+  use_data_dir();
+  stop();
+  start(false);
+  EXPECT_EQ(post("infinity_tower_get_req"), *load_fixture(default_fixtures_dir(), "infinity_tower_get_req"));
+  const std::string record = "0|1|" + PLAYER + "|150|2|tester|1|31|3|-1|-1|-1|-1|-1|end";
+  EXPECT_EQ(post("infinity_tower_record_get_req"), record);
+  const std::vector<tower_step> steps = {
+      {"infinity_tower_clear_req", {{"lv", "121"}, {"exp_hero_list", "31|10"}}, "0|1|121", "0|1|121|150|2"},
+      {"infinity_tower_clear_req", {{"lv", "123"}}, "0|1|123", "0|1|123|150|2"},
+      {"infinity_tower_return_req", tower_return(123, 12, 0), "0|1|12", "0|1|12|150|3"},
+      {"infinity_tower_clear_req", {{"lv", "13"}}, "0|1|13", "0|1|13|150|3"},
+      // In the cooldown: paid.
+      {"infinity_tower_return_req", tower_return(13, 2, 400), "0|1|2", "0|1|2|150|4"},
+      {"infinity_tower_ranking_party_show_set_req", {{"is_show", "0"}}, "0|1", "0|1|2|150|4"},
+  };
+  for (const tower_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), step.floors) << step.name;
+  }
+  const std::string state = post("infinity_tower_get_req");
+  const int64_t cooldown = *parse_number(state.substr(state.rfind('|') + 1));
+  EXPECT_GE(cooldown, 6 * 3600 - 5);
+  EXPECT_LE(cooldown, 6 * 3600);
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "24"}, {"index", "3"}}), "0|1|0|24|3|1200|end");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}}), "0|1|0|0|1|1100|end");
+  EXPECT_NE(basic_list(HEROES).find("31|130|"), std::string::npos) << "the clear's experience";
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|150|2|tester|0|31|3|-1|-1|-1|-1|-1|end");
+  // Past the cooldown on floor 400, a free return leaves the new best floor, first in the ranking.
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE tower SET current = 400, return_ready_at = 0");
+  start(false);
+  EXPECT_EQ(post("infinity_tower_return_req", tower_return(400, 40, 0)), "0|1|40");
+  EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), "0|1|40|400|5");
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|400|1|tester|0|31|3|-1|-1|-1|-1|-1|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad tower requests write nothing.
+TEST_F(player_db_http, a_refused_tower_request_writes_nothing) {
+  stop();
+  start(false);
+  const form bad_exp = {{"lv", "121"}, {"exp_hero_list", "31|10,99|1"}};
+  const std::string heroes = basic_list(HEROES), goods = basic_list(GOODS);
+  expect_refusals({
+      {"infinity_tower_clear_req", {{"lv", "123"}}, "tower floor 123 cleared from floor 120"},
+      {"infinity_tower_clear_req", {{"lv", "1"}}, "field \"lv\" out of range: 1"},
+      {"infinity_tower_clear_req", bad_exp, "hero 99 not owned"},
+      {"infinity_tower_return_req", tower_return(119, 12, 0), "tower return from floor 119, the player is on 120"},
+      {"infinity_tower_return_req", tower_return(120, 120, 0), "tower return up to floor 120"},
+      {"infinity_tower_return_req", tower_return(120, 12, 2000), "goods 0/1: holds 1500, needs 2000"},
+      {"infinity_tower_enable_req", {{"type", "3"}}, "field \"type\" out of range: 3"},
+      {"infinity_tower_ranking_party_show_set_req", {{"is_show", "2"}}, "field \"is_show\" out of range: 2"},
+  });
+  EXPECT_EQ(post("infinity_tower_get_req"), *load_fixture(default_fixtures_dir(), "infinity_tower_get_req"));
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|150|2|tester|1|31|3|-1|-1|-1|-1|-1|end");
+  EXPECT_EQ(basic_list(HEROES), heroes);
+  EXPECT_EQ(basic_list(GOODS), goods);
+  ASSERT_EQ(post("infinity_tower_return_req", tower_return(120, 12, 0)), "0|1|12");
+  expect_refusals({{"infinity_tower_return_req", tower_return(12, 2, 0), "tower return cooling down"}});
+  EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), "0|1|12|150|3");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "24"}, {"index", "3"}}), "0|1|0|24|3|600|end") << "one return paid";
+}
+
 // Two servers on one data folder (two connections) and two clients on each,
 // all adding gold at once: every add counts and the file stays whole.
 TEST_F(player_db_http, concurrent_writers_on_one_file_lose_nothing) {

@@ -13,7 +13,7 @@ const std::vector<const db_request*>& all_requests() {
     for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
                               &soldier_db_requests(), &mission_db_requests(),
                               &party_db_requests(), &card_db_requests(), &dungeon_db_requests(),
-                              &dark_eye_db_requests()})
+                              &dark_eye_db_requests(), &tower_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();

@@ -48,6 +48,7 @@ const std::vector<db_request>& party_db_requests();
 const std::vector<db_request>& card_db_requests();
 const std::vector<db_request>& dungeon_db_requests();
 const std::vector<db_request>& dark_eye_db_requests();
+const std::vector<db_request>& tower_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
