@@ -17,11 +17,15 @@ constexpr int64_t KEY_RESET_SEC = 86'400;  // the free keys come back once a day
 
 std::string text_of(int64_t in_value) { return std::to_string(in_value); }
 
+void require_dungeon(form_reader& io_form, int64_t in_scene) {
+  if (io_form.ok() && std::find(DUNGEON_SCENES.begin(), DUNGEON_SCENES.end(), in_scene) == DUNGEON_SCENES.end())
+    io_form.refuse("scene " + text_of(in_scene) + " is no dungeon");
+}
+
 // The dungeon scene of a field; a scene that is no dungeon is refused.
-int64_t read_dungeon(form_reader& in_form, std::string_view in_field) {
-  const int64_t scene = in_form.number(in_field, 0, MAX_INDEX);
-  if (in_form.ok() && std::find(DUNGEON_SCENES.begin(), DUNGEON_SCENES.end(), scene) == DUNGEON_SCENES.end())
-    in_form.refuse("scene " + text_of(scene) + " is no dungeon");
+int64_t read_dungeon(form_reader& io_form, std::string_view in_field) {
+  const int64_t scene = io_form.number(in_field, 0, MAX_INDEX);
+  require_dungeon(io_form, scene);
   return scene;
 }
 
@@ -56,8 +60,7 @@ std::optional<entry_count> current_entries(player_db& in_db, int64_t in_now) {
 // "0|1|free keys|end|count|max|passed seconds|end|seconds to the key reset|end".
 std::string dungeon_refresh(request_context& in_context) {
   for (const int64_t scene : in_context.form.numbers("dungeon_list", 0, MAX_INDEX))
-    if (std::find(DUNGEON_SCENES.begin(), DUNGEON_SCENES.end(), scene) == DUNGEON_SCENES.end())
-      in_context.form.refuse("scene " + text_of(scene) + " is no dungeon");
+    require_dungeon(in_context.form, scene);
   if (!in_context.form.ok()) return {};
   const int64_t now = unix_time();
   const std::optional<entry_count> entries = current_entries(in_context.db, now);
@@ -91,7 +94,7 @@ std::string dungeon_cooltime_sub(request_context& in_context) {
 std::string dungeon_key_sub(request_context& in_context) {
   const int64_t scene = read_dungeon(in_context.form, "dungeon_index");
   if (!in_context.form.ok()) return {};
-  current_entries(in_context.db, unix_time());
+  current_entries(in_context.db, unix_time());  // a key reset due gives the keys back first
   const int64_t keys = in_context.db.value_of("dungeon_key", "keys", "scene", scene).value_or(0);
   if (keys < 1) {
     in_context.form.refuse("dungeon " + text_of(scene) + " has no free key");

@@ -138,7 +138,8 @@ void add_reward_text(request_context& in_context, std::string_view in_field, con
 void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 
 // Adds the experience of "exp_hero_list" and "exp_soldier_list" ("key|exp,...",
-// either may be left out) to the heroes and soldiers; refuses one not held.
+// either may be left out) to the heroes and soldiers; refuses one not held
+// (dungeon_requests.cpp; the dungeons and the tower report it).
 void add_battle_exp(request_context& in_context);
 
 }  // namespace devserver
