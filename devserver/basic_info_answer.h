@@ -20,7 +20,7 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 37> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 38> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {1, &lists::STORIES},
     {2, &lists::STORY_NOTES},
@@ -58,6 +58,7 @@ inline constexpr std::array<basic_info_list, 37> BASIC_INFO_OWNED = {{
     {27, &lists::TROPHIES},
     {28, &lists::REWARD_BOX_INVENTORY},
     {29, &lists::REWARD_BOXES},
+    {6, &lists::DUNGEONS},
 }};
 inline constexpr size_t BASIC_INFO_MAIL_COUNT = 35;
 

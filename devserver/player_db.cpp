@@ -81,9 +81,17 @@ CREATE TABLE IF NOT EXISTS trophy(idx INTEGER PRIMARY KEY, lv INTEGER);
 CREATE TABLE IF NOT EXISTS reward_box_inventory(count INTEGER);
 CREATE TABLE IF NOT EXISTS reward_box(inven INTEGER PRIMARY KEY, idx INTEGER, cooltime INTEGER, received INTEGER,
   added_at REAL DEFAULT (julianday('now') * 86400));
+CREATE TABLE IF NOT EXISTS dungeon(scene INTEGER PRIMARY KEY, lv INTEGER, last_lv INTEGER, clear_count INTEGER);
+CREATE TABLE IF NOT EXISTS dungeon_key(scene INTEGER PRIMARY KEY, keys INTEGER, daily INTEGER);
+CREATE TABLE IF NOT EXISTS dungeon_entry(count INTEGER, max_count INTEGER, refilled_at INTEGER, keys_reset_at INTEGER);
+CREATE TABLE IF NOT EXISTS dark_eye(scene INTEGER PRIMARY KEY, lv INTEGER);
+CREATE TABLE IF NOT EXISTS dark_eye_period(play_scene INTEGER, best_sec INTEGER, taken INTEGER,
+  period_ends_at INTEGER, resets_at INTEGER, period_sec INTEGER, reset_sec INTEGER);
+CREATE TABLE IF NOT EXISTS tower(current INTEGER, best INTEGER, returns INTEGER, return_ready_at INTEGER,
+  shown INTEGER, party TEXT);
 )";
 
-constexpr std::array<const owned_list*, 42> ALL_LISTS = {
+constexpr std::array ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
     &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
@@ -94,7 +102,13 @@ constexpr std::array<const owned_list*, 42> ALL_LISTS = {
     &lists::CARDS,           &lists::CARD_ABILITIES,  &lists::CARD_SUMMONERS,      &lists::DECKS,
     &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS,
     &lists::OFFLINE_MODE,    &lists::PURCHASES,       &lists::GOODS_PERIODS,       &lists::TROPHIES,
-    &lists::REWARD_BOX_INVENTORY, &lists::REWARD_BOXES};
+    &lists::REWARD_BOX_INVENTORY, &lists::REWARD_BOXES, &lists::DUNGEONS, &lists::DUNGEON_KEYS,
+    &lists::DUNGEON_ENTRIES, &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD,     &lists::TOWER};
+
+// The lists seeded from fixtures of their own, by area.
+constexpr std::array FIXTURE_SEEDS = {
+    fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}, fixture_seed{&lists::DARK_EYE_PERIOD, &seed_dark_eye},
+    fixture_seed{&lists::TOWER, &seed_tower}};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -133,6 +147,7 @@ int64_t utc_day() {
   return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
 }
 
+
 player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   const std::vector<std::string_view> added = missing_tables();
@@ -160,13 +175,17 @@ std::vector<std::string_view> player_db::missing_tables() {
 
 void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
   if (in_tables.empty()) return;
+  const auto is_added = [&](const owned_list* in_list) {
+    return std::find(in_tables.begin(), in_tables.end(), in_list->table) != in_tables.end();
+  };
   const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
-  if (basic.lists.size() != BASIC_INFO_LIST_COUNT) return;
   sqlite_transaction transaction(db_);
-  for (const basic_info_list& owned : BASIC_INFO_OWNED)
-    if (std::find(in_tables.begin(), in_tables.end(), owned.list->table) != in_tables.end())
-      seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
+    for (const basic_info_list& owned : BASIC_INFO_OWNED)
+      if (is_added(owned.list)) seed_rows(*this, *owned.list, basic.lists[owned.position]);
   seed_from_requests(in_tables);
+  for (const fixture_seed& seed : FIXTURE_SEEDS)
+    if (is_added(seed.list)) seed.seed(*this);
   transaction.commit();
   note_write();
 }
@@ -193,7 +212,7 @@ std::string player_db::seed_fixture(std::string_view in_name) const {
 }
 
 void player_db::seed_from_requests(const std::vector<std::string_view>& in_tables) {
-  for (const fixture_seed& seed : FIXTURE_SEEDS) {
+  for (const request_seed& seed : REQUEST_SEEDS) {
     if (!in_tables.empty() && std::find(in_tables.begin(), in_tables.end(), seed.list->table) == in_tables.end())
       continue;
     const answer_lists answer = split_answer(seed_fixture(seed.request), 2);
@@ -239,6 +258,7 @@ void player_db::seed() {
   set_meta("ad_day", std::to_string(utc_day()));
   set_meta("ad_count", has_ads ? ads.head[2] : "0");
   set_meta("ad_ready_at", std::to_string(now_seconds() + (has_ads ? parse_number(ads.head[3]).value_or(0) : 0)));
+  for (const fixture_seed& seed : FIXTURE_SEEDS) seed.seed(*this);
   set_meta("seeded", "1");
 }
 

@@ -120,16 +120,33 @@ inline constexpr owned_list REWARD_BOXES{
     "reward_box", "inven, idx, cooltime, received", "inven", 4,
     "inven, idx, CASE WHEN cooltime = 999999 THEN 999999 "
     "ELSE max(0, cooltime - CAST(julianday('now') * 86400 - added_at AS INTEGER)) END, received"};
+// Each dungeon's reached level, last played level and clear count; its free
+// keys with the keys each reset gives back; the shared entry count, its
+// maximum and the times (seconds since the epoch) the current refill began
+// and the free keys reset next.
+inline constexpr owned_list DUNGEONS{"dungeon", "scene, lv, last_lv, clear_count", "rowid", 4};
+inline constexpr owned_list DUNGEON_KEYS{"dungeon_key", "scene, keys, daily", "scene", 3};
+inline constexpr owned_list DUNGEON_ENTRIES{"dungeon_entry", "count, max_count, refilled_at, keys_reset_at", "rowid", 4};
+// The player's level on each dark eye stage, and the period's state: its
+// stage (-1 none yet), best clear seconds (-1 none), reward taken, the times
+// the period ends and resets, and the lengths a reset starts them with.
+inline constexpr owned_list DARK_EYE{"dark_eye", "scene, lv", "scene", 2};
+inline constexpr owned_list DARK_EYE_PERIOD{
+    "dark_eye_period", "play_scene, best_sec, taken, period_ends_at, resets_at, period_sec, reset_sec", "rowid", 7};
+// The tower: the current and best floors, the returns made, the time the
+// next free return is ready, and the best floor's ranking record (the party
+// shown or not, its seven heroes '|'-joined).
+inline constexpr owned_list TOWER{"tower", "current, best, returns, return_ready_at, shown, party", "rowid", 6};
 }  // namespace lists
 
 // A list seeded from a request's own fixture: the rows of the answer's list
 // at `position` (0-based, after "0|1").
-struct fixture_seed {
+struct request_seed {
   std::string_view request;
   size_t position;
   const owned_list* list;
 };
-inline constexpr std::array<fixture_seed, 3> FIXTURE_SEEDS = {{
+inline constexpr std::array<request_seed, 3> REQUEST_SEEDS = {{
     {"purchase_info_get_req", 1, &lists::PURCHASES},
     {"goods_period_refresh_req", 0, &lists::GOODS_PERIODS},
     {"goods_period_refresh_req", 1, &lists::GOODS_PERIODS},
@@ -142,8 +159,18 @@ enum class player_seed { returning_player, new_player };
 
 // Days since the epoch, in UTC: the day the attendance and the daily missions turn on.
 int64_t utc_day();
-// Seconds since the epoch.
+// Seconds since the epoch: the clock of the refills, cooldowns and periods.
 int64_t now_seconds();
+
+class player_db;
+// Seeds the lists of an area from fixtures of its own (not the basic-info download).
+struct fixture_seed {
+  const owned_list* list;  // seeded again when its table is new
+  void (*seed)(player_db& io_db);
+};
+void seed_dungeons(player_db& io_db);
+void seed_dark_eye(player_db& io_db);
+void seed_tower(player_db& io_db);
 
 class player_db {
  public:
@@ -194,6 +221,8 @@ class player_db {
 
   sqlite_db& db() { return db_; }
   const std::string& fixtures_dir() const { return fixtures_dir_; }
+  // The fixture this player's seed reads for a request ("" when it has none).
+  std::string seed_fixture(std::string_view in_name) const;
 
  private:
   static std::string select_sql(const owned_list& in_list, std::string_view in_where);
@@ -207,12 +236,10 @@ class player_db {
   void seed_added(const std::vector<std::string_view>& in_tables);
   // The equipment making experience the fixtures' player has reached.
   void seed_making_experience();
-  // The lists of FIXTURE_SEEDS, those of `in_tables` only when it names any.
+  // The lists of REQUEST_SEEDS, those of `in_tables` only when it names any.
   void seed_from_requests(const std::vector<std::string_view>& in_tables);
   // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
   std::vector<std::string> review_page_heroes(const std::string& in_named);
-  // The fixture this player's seed reads for a request ("" when it has none).
-  std::string seed_fixture(std::string_view in_name) const;
 
   sqlite_db db_;
   std::string fixtures_dir_;

@@ -30,6 +30,12 @@ const std::string PLAYER = "1000000000000001";
 
 using form = std::vector<std::pair<std::string, std::string>>;
 
+struct refusal_case {
+  const char* name;
+  form fields;
+  const char* problem;
+};
+
 class player_db_http : public ::testing::Test {
  protected:
   void SetUp() override { start(); }
@@ -81,6 +87,16 @@ class player_db_http : public ::testing::Test {
     std::string out;
     for (const std::string& field : answer.lists[in_position]) out += (out.empty() ? "" : "|") + field;
     return out;
+  }
+  // Each case answers its failure and is listed with its problem, and nothing else is.
+  void expect_refusals(const std::vector<refusal_case>& in_cases) {
+    const size_t listed = server_->violations().size();
+    for (const refusal_case& c : in_cases) {
+      EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
+      ASSERT_FALSE(server_->violations().empty()) << c.name;
+      EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
+    }
+    EXPECT_EQ(server_->violations().size(), listed + in_cases.size());
   }
   std::string violations_text() const {
     std::string out;
@@ -739,6 +755,36 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
   EXPECT_EQ(violations_text(), "");
 }
 
+constexpr size_t DUNGEONS = 6;
+
+// A dungeon refresh answer with its clock-driven seconds apart.
+struct dungeon_refresh {
+  std::string keys, entries;  // "scene|keys|..." and "count|max"
+  int64_t passed = -1, to_key_reset = -1;
+};
+dungeon_refresh read_dungeon_refresh(const std::string& in_answer) {
+  const answer_lists answer = split_answer(in_answer, 2);
+  if (answer.head != std::vector<std::string>{"0", "1"} || answer.lists.size() != 3 ||
+      answer.lists[1].size() != 3 || answer.lists[2].size() != 1)
+    return {in_answer, "<malformed>"};
+  std::string keys;
+  for (const std::string& field : answer.lists[0]) keys += (keys.empty() ? "" : "|") + field;
+  return {keys, answer.lists[1][0] + "|" + answer.lists[1][1], *parse_number(answer.lists[1][2]),
+          *parse_number(answer.lists[2][0])};
+}
+
+// The dark eye period of an info answer: its stage, best seconds and taken
+// flag, and apart the seconds the period runs and to its reset.
+struct dark_eye_period {
+  std::string state;
+  int64_t runs = -1, to_reset = -1;
+};
+dark_eye_period read_dark_eye_period(const std::string& in_answer) {
+  const std::vector<std::string> fields = split_text(in_answer, '|');
+  if (fields.size() != 8 || fields[0] != "0" || fields[1] != "1" || fields[7] != "end") return {in_answer};
+  return {fields[2] + "|" + fields[3] + "|" + fields[4], *parse_number(fields[5]), *parse_number(fields[6])};
+}
+
 // An account made and registered here plays a game of its own, seeded as a
 // new player's: nothing of the returning player's is his, and what he does
 // is not the returning player's. A reset forgets the account and its game.
@@ -757,22 +803,28 @@ TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
             "0|1|500|0|0");
   EXPECT_EQ(post_as(NEWCOMER, "equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|0")
       << "the returning player's shield is not his";
+  // His dungeon entries and dark eye period are his own too.
+  EXPECT_EQ(post_as(NEWCOMER, "dungeon_key_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|0");
+  EXPECT_EQ(post_as(NEWCOMER, "dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(read_dungeon_refresh(post_as(NEWCOMER, "dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}))
+                .entries,
+            "4|5");
+  EXPECT_EQ(post_as(NEWCOMER, "dark_eye_result_req", {{"idx", "22"}, {"clear_sec", "30"}, {"db_idx", "1"}}),
+            "0|1|22|30|end");
   EXPECT_EQ(basic_list(GOODS, NEWCOMER), "0|0|500");
   EXPECT_EQ(basic_list(EQUIPMENT, NEWCOMER), "");
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
-  EXPECT_EQ(violations_text(), "equipment_lock_set_req: refused: equipment 0 not held\n");
+  EXPECT_EQ(read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}})).entries, "3|5");
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req", {{"db_idx", "1"}})).state, "-1|-1|0");
+  EXPECT_EQ(violations_text(),
+            "equipment_lock_set_req: refused: equipment 0 not held\n"
+            "dungeon_key_sub_req: refused: dungeon 6 has no free key\n");
 
   ASSERT_TRUE(client_->Post("/__reset"));
   make_account();
   EXPECT_EQ(basic_list(GOODS, NEWCOMER), "") << "a new account starts afresh";
   EXPECT_EQ(violations_text(), "");
 }
-
-struct refusal_case {
-  const char* name;
-  form fields;
-  const char* problem;
-};
 
 // Without the protocol check, so the database's own checks meet the bad input.
 TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
@@ -950,12 +1002,7 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
   };
   cases.insert(cases.end(), crafting_cases.begin(), crafting_cases.end());
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
-  for (const refusal_case& c : cases) {
-    EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
-    ASSERT_FALSE(server_->violations().empty()) << c.name;
-    EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
-  }
-  EXPECT_EQ(server_->violations().size(), cases.size());
+  expect_refusals(cases);
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
   EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|3|end") << "letter 11 stays";
 }
@@ -1030,6 +1077,296 @@ std::string pragma(const std::string& in_file, const char* in_sql) {
   }
   sqlite3_close(db);
   return out;
+}
+
+// A free key and the entries spent, clears and fails with their experience:
+// each kept in the download, the refresh and the hero and soldier lists.
+TEST_F(player_db_http, dungeon_keys_entries_and_clears_are_kept) {
+  stop();
+  start(false);
+  const dungeon_refresh seeded = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6,16"}}));
+  EXPECT_EQ(seeded.keys, "6|1");
+  EXPECT_EQ(seeded.entries, "3|5");
+  EXPECT_GE(seeded.passed, 1200);
+  EXPECT_LE(seeded.passed, 1202);
+  EXPECT_GE(seeded.to_key_reset, 7198);
+  EXPECT_LE(seeded.to_key_reset, 7200);
+  EXPECT_EQ(basic_list(DUNGEONS), "6|2|2|3|16|1|1|0|20|1|1|0|21|1|1|0");
+  const std::vector<list_step> steps = {
+      {"dungeon_key_sub_req", {{"dungeon_index", "6"}}, "0|1|6|0", DUNGEONS, "6|2|2|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      // The reached level cleared with the key's entry: the next level opens, no clear counted.
+      {"dungeon_clear3_req",
+       {{"idx", "6"}, {"lv", "2"}, {"add_clear_count", "0"}, {"exp_hero_list", "31|40,3|5"}, {"exp_soldier_list", "0|12"}},
+       "0|1|6|3", DUNGEONS, "6|3|3|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      {"dungeon_cooltime_sub_req", {{"dungeon_index", "16"}}, "0|1", DUNGEONS, "6|3|3|3|16|1|1|0|20|1|1|0|21|1|1|0"},
+      // A level below the reached one: counted, the reached level stays.
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "1"}, {"add_clear_count", "1"}}, "0|1|6|4", DUNGEONS,
+       "6|3|1|4|16|1|1|0|20|1|1|0|21|1|1|0"},
+      {"dungeon_clear3_req", {{"idx", "16"}, {"lv", "1"}, {"add_clear_count", "1"}}, "0|1|16|1", DUNGEONS,
+       "6|3|1|4|16|2|2|1|20|1|1|0|21|1|1|0"},
+      {"dungeon_fail_req", {{"idx", "20"}, {"lv", "1"}, {"exp_hero_list", "3|5"}}, "0|1", DUNGEONS,
+       "6|3|1|4|16|2|2|1|20|1|1|0|21|1|1|0"},
+  };
+  for (const list_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(basic_list(step.list), step.rows) << step.name;
+  }
+  const std::string heroes = "31|160|1|0|0|0|0|0|0|3|50|2|", soldier = "0|0|132|";
+  EXPECT_EQ(basic_list(HEROES).substr(0, heroes.size()), heroes) << "the party's experience";
+  EXPECT_EQ(basic_list(SOLDIERS).substr(0, soldier.size()), soldier);
+  const dungeon_refresh spent = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}}));
+  EXPECT_EQ(spent.keys, "") << "the key is spent";
+  EXPECT_EQ(spent.entries, "2|5");
+  EXPECT_GE(spent.passed, 1200) << "the refill runs on";
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad dungeon requests write nothing: an experience list with one hero not
+// owned keeps no experience of the others; the last entry spent, none is left.
+TEST_F(player_db_http, a_refused_dungeon_request_writes_nothing) {
+  stop();
+  start(false);
+  const std::vector<refusal_case> cases = {
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "3"}, {"add_clear_count", "1"}}, "dungeon 6 level 3 not open"},
+      {"dungeon_clear3_req", {{"idx", "7"}, {"lv", "1"}, {"add_clear_count", "1"}}, "scene 7 is no dungeon"},
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "11"}, {"add_clear_count", "1"}}, "field \"lv\" out of range: 11"},
+      {"dungeon_clear3_req", {{"idx", "6"}, {"lv", "1"}, {"add_clear_count", "1"}, {"exp_hero_list", "31|40,99|5"}},
+       "hero 99 not owned"},
+      {"dungeon_fail_req", {{"idx", "6"}, {"lv", "1"}, {"exp_hero_list", "31|40"}, {"exp_soldier_list", "9|3"}},
+       "soldier 9 not held"},
+      {"dungeon_fail_req", {{"idx", "6"}, {"lv", "1"}, {"exp_hero_list", "31"}}, "field \"exp_hero_list\" malformed: 31"},
+      {"dungeon_key_sub_req", {{"dungeon_index", "16"}}, "dungeon 16 has no free key"},
+      {"dungeon_cooltime_sub_req", {{"dungeon_index", "5"}}, "scene 5 is no dungeon"},
+      {"dungeon_refresh_req", {{"dungeon_list", "6,7"}}, "scene 7 is no dungeon"},
+  };
+  const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
+  expect_refusals(cases);
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
+  for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|1");
+  EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|0");
+  EXPECT_EQ(server_->violations().back().problem, "refused: no dungeon entry left");
+  const dungeon_refresh after = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}}));
+  EXPECT_EQ(after.keys, "6|1");
+  EXPECT_EQ(after.entries, "0|5");
+}
+
+// The clock refills an entry an hour, up to the maximum, and gives the free
+// keys back at their reset; both survive a restart.
+TEST_F(player_db_http, dungeon_entries_refill_and_keys_reset_with_the_clock) {
+  use_data_dir();
+  ASSERT_EQ(post("dungeon_key_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1|6|0");
+  ASSERT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  ASSERT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "6"}, {"db_idx", "1"}}), "0|1");
+  stop();
+  start();
+  EXPECT_EQ(read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}})).entries,
+            "1|5");
+  stop();
+  // Two hours and a day pass.
+  pragma(data_dir_ + "/devserver.sqlite",
+         "UPDATE dungeon_entry SET refilled_at = refilled_at - 7200, keys_reset_at = keys_reset_at - 86400");
+  start();
+  const dungeon_refresh later = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}));
+  EXPECT_EQ(later.keys, "6|1");
+  EXPECT_EQ(later.entries, "3|5");
+  EXPECT_GE(later.passed, 1200);
+  EXPECT_LE(later.passed, 1205);
+  EXPECT_GE(later.to_key_reset, 7190) << "the next reset a day after the last";
+  EXPECT_LE(later.to_key_reset, 7200);
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dungeon_entry SET refilled_at = refilled_at - 36000");
+  start();
+  const dungeon_refresh full = read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}}));
+  EXPECT_EQ(full.entries, "5|5") << "never past the maximum";
+  EXPECT_EQ(full.passed, 0) << "a full count runs no refill";
+  EXPECT_EQ(violations_text(), "");
+}
+
+struct period_step {
+  const char* name;
+  form fields;
+  const char* answer;
+  const char* state;  // the period's stage, best seconds and taken flag after it
+};
+
+// The first report fixes the period's stage, the best time only falls, and
+// the reward is taken once, one level up after a best time of 40 s or less.
+TEST_F(player_db_http, the_dark_eye_period_keeps_its_stage_its_best_time_and_its_reward) {
+  stop();
+  start(false);
+  const dark_eye_period seeded = read_dark_eye_period(post("dark_eye_info_get_req"));
+  EXPECT_EQ(seeded.state, "-1|-1|0");
+  EXPECT_GE(seeded.runs, 3598);
+  EXPECT_LE(seeded.runs, 3600);
+  EXPECT_GE(seeded.to_reset, 86398);
+  EXPECT_LE(seeded.to_reset, 86400);
+  EXPECT_EQ(post("dark_eye_get_req"), *load_fixture(default_fixtures_dir(), "dark_eye_get_req"));
+  const std::vector<period_step> steps = {
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "-1"}}, "0|1|24|-1|end", "24|-1|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "55"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "60"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "-1"}}, "0|1|24|55|end", "24|55|0"},
+      {"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "38"}}, "0|1|24|38|end", "24|38|0"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "200"}}, "0|1",
+       "24|38|1"},
+  };
+  for (const period_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, step.state) << step.name;
+  }
+  EXPECT_EQ(post("dark_eye_get_req"), "0|1|22|1|23|1|24|2|25|1|end");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}}), "0|1|0|0|1|1700|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad dark eye requests write nothing, in each state of the period.
+TEST_F(player_db_http, a_refused_dark_eye_request_writes_nothing) {
+  stop();
+  start(false);
+  const form take_24 = {{"idx", "24"}, {"lv", "1"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "20"}};
+  expect_refusals({{"dark_eye_reward_take_req", take_24, "no dark eye played this period"},
+                   {"dark_eye_result_req", {{"idx", "21"}, {"clear_sec", "30"}}, "field \"idx\" out of range: 21"}});
+  ASSERT_EQ(post("dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "55"}}), "0|1|24|55|end");
+  const std::vector<refusal_case> played = {
+      {"dark_eye_result_req", {{"idx", "23"}, {"clear_sec", "30"}}, "dark eye 23 is not the period's stage 24"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "20"}},
+       "dark eye 24 level 2, due 1"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "23"}, {"lv", "1"}, {"reward_type", "24"}, {"reward_index", "0"}, {"reward_value", "5"}},
+       "dark eye 23 is not the period's stage 24"},
+      {"dark_eye_reward_take_req",
+       {{"idx", "24"}, {"lv", "1"}, {"reward_type", "0"}, {"reward_index", "1"}, {"reward_value", "0"}},
+       "field \"reward_value\" out of range: 0"},
+  };
+  expect_refusals(played);
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, "24|55|0");
+  ASSERT_EQ(post("dark_eye_reward_take_req", take_24), "0|1");
+  const std::string goods = post("goods_get2_req");
+  expect_refusals({{"dark_eye_result_req", {{"idx", "24"}, {"clear_sec", "30"}}, "dark eye reward taken already"},
+                   {"dark_eye_reward_take_req", take_24, "dark eye reward taken already"}});
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).state, "24|55|1");
+  EXPECT_EQ(post("goods_get2_req"), goods) << "paid once";
+  EXPECT_EQ(post("dark_eye_get_req"), *load_fixture(default_fixtures_dir(), "dark_eye_get_req")) << "no level up";
+}
+
+// The period's end stops the reports; its reset starts a new period with
+// nothing played and keeps the levels; both across a restart.
+TEST_F(player_db_http, the_dark_eye_period_ends_and_resets_with_the_clock) {
+  use_data_dir();
+  ASSERT_EQ(post("dark_eye_result_req", {{"idx", "25"}, {"clear_sec", "12"}, {"db_idx", "1"}}), "0|1|25|12|end");
+  ASSERT_EQ(post("dark_eye_reward_take_req", {{"idx", "25"}, {"lv", "2"}, {"reward_type", "0"}, {"reward_index", "3"},
+                                              {"reward_value", "12"}, {"db_idx", "1"}}),
+            "0|1");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dark_eye_period SET taken = 0, period_ends_at = period_ends_at - 3600");
+  start(false);
+  EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req")).runs, 0);
+  EXPECT_EQ(post("dark_eye_result_req", {{"idx", "25"}, {"clear_sec", "10"}}), "0|0");
+  EXPECT_EQ(violations_text(), "dark_eye_result_req: refused: dark eye period over\n");
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE dark_eye_period SET resets_at = resets_at - 86400");
+  start();
+  const dark_eye_period fresh = read_dark_eye_period(post("dark_eye_info_get_req", {{"db_idx", "1"}}));
+  EXPECT_EQ(fresh.state, "-1|-1|0");
+  EXPECT_GE(fresh.runs, 3590);
+  EXPECT_LE(fresh.runs, 3600);
+  EXPECT_GE(fresh.to_reset, 86390);
+  EXPECT_LE(fresh.to_reset, 86400);
+  EXPECT_EQ(post("dark_eye_get_req", {{"db_idx", "1"}}), "0|1|22|1|23|1|24|1|25|2|end");
+  EXPECT_EQ(post("dark_eye_result_req", {{"idx", "22"}, {"clear_sec", "99"}, {"db_idx", "1"}}), "0|1|22|99|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A tower return's form: from floor `in_floor` down to `in_to` for 600 soul
+// stones, paid with `in_stones` star stones (0: the free return).
+form tower_return(int in_floor, int in_to, int in_stones) {
+  const bool paid = in_stones > 0;
+  form out = {{"lv", std::to_string(in_floor)}, {"new_lv", std::to_string(in_to)}, {"goods_type", "24"},
+              {"goods_index", "3"}, {"goods_value", "600"}, {"direct_type", paid ? "0" : "-1"},
+              {"direct_index", paid ? "1" : "-1"}, {"direct_value", std::to_string(in_stones)},
+              {"is_best", "0"}};
+  for (int slot = 1; slot <= 7; ++slot) out.emplace_back("slot" + std::to_string(slot), slot <= 2 ? (slot == 1 ? "31" : "3") : "-1");
+  return out;
+}
+
+// The tower's floors without the seconds to the next free return.
+std::string tower_floors(const std::string& in_answer) { return in_answer.substr(0, in_answer.rfind('|')); }
+
+struct tower_step {
+  const char* name;
+  form fields;
+  const char* answer;
+  const char* floors;  // current, best and returns after it
+};
+
+// Clears climb one floor (two after a stage pass), returns go down for soul
+// stones, free once the cooldown is over and paid in star stones before;
+// the floor a return leaves is the best one with its party, ranked against
+// the fixtures' ranking.
+TEST_F(player_db_http, the_tower_keeps_its_floors_its_returns_and_the_best_record) {
+  use_data_dir();
+  stop();
+  start(false);
+  EXPECT_EQ(post("infinity_tower_get_req"), *load_fixture(default_fixtures_dir(), "infinity_tower_get_req"));
+  const std::string record = "0|1|" + PLAYER + "|150|2|tester|1|31|3|-1|-1|-1|-1|-1|end";
+  EXPECT_EQ(post("infinity_tower_record_get_req"), record);
+  const std::vector<tower_step> steps = {
+      {"infinity_tower_clear_req", {{"lv", "121"}, {"exp_hero_list", "31|10"}}, "0|1|121", "0|1|121|150|2"},
+      {"infinity_tower_clear_req", {{"lv", "123"}}, "0|1|123", "0|1|123|150|2"},
+      {"infinity_tower_return_req", tower_return(123, 12, 0), "0|1|12", "0|1|12|150|3"},
+      {"infinity_tower_clear_req", {{"lv", "13"}}, "0|1|13", "0|1|13|150|3"},
+      // In the cooldown: paid.
+      {"infinity_tower_return_req", tower_return(13, 2, 400), "0|1|2", "0|1|2|150|4"},
+      {"infinity_tower_ranking_party_show_set_req", {{"is_show", "0"}}, "0|1", "0|1|2|150|4"},
+  };
+  for (const tower_step& step : steps) {
+    EXPECT_EQ(post(step.name, step.fields), step.answer) << step.name;
+    EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), step.floors) << step.name;
+  }
+  const std::string state = post("infinity_tower_get_req");
+  const int64_t cooldown = *parse_number(state.substr(state.rfind('|') + 1));
+  EXPECT_GE(cooldown, 6 * 3600 - 5);
+  EXPECT_LE(cooldown, 6 * 3600);
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "24"}, {"index", "3"}}), "0|1|0|24|3|1200|end");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}}), "0|1|0|0|1|1100|end");
+  EXPECT_NE(basic_list(HEROES).find("31|130|"), std::string::npos) << "the clear's experience";
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|150|2|tester|0|31|3|-1|-1|-1|-1|-1|end");
+  // Past the cooldown on floor 400, a free return leaves the new best floor, first in the ranking.
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE tower SET current = 400, return_ready_at = 0");
+  start(false);
+  EXPECT_EQ(post("infinity_tower_return_req", tower_return(400, 40, 0)), "0|1|40");
+  EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), "0|1|40|400|5");
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|400|1|tester|0|31|3|-1|-1|-1|-1|-1|end");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Bad tower requests write nothing.
+TEST_F(player_db_http, a_refused_tower_request_writes_nothing) {
+  stop();
+  start(false);
+  const form bad_exp = {{"lv", "121"}, {"exp_hero_list", "31|10,99|1"}};
+  const std::string heroes = basic_list(HEROES), goods = basic_list(GOODS);
+  expect_refusals({
+      {"infinity_tower_clear_req", {{"lv", "123"}}, "tower floor 123 cleared from floor 120"},
+      {"infinity_tower_clear_req", {{"lv", "1"}}, "field \"lv\" out of range: 1"},
+      {"infinity_tower_clear_req", bad_exp, "hero 99 not owned"},
+      {"infinity_tower_return_req", tower_return(119, 12, 0), "tower return from floor 119, the player is on 120"},
+      {"infinity_tower_return_req", tower_return(120, 120, 0), "tower return up to floor 120"},
+      {"infinity_tower_return_req", tower_return(120, 12, 2000), "goods 0/1: holds 1500, needs 2000"},
+      {"infinity_tower_enable_req", {{"type", "3"}}, "field \"type\" out of range: 3"},
+      {"infinity_tower_ranking_party_show_set_req", {{"is_show", "2"}}, "field \"is_show\" out of range: 2"},
+  });
+  EXPECT_EQ(post("infinity_tower_get_req"), *load_fixture(default_fixtures_dir(), "infinity_tower_get_req"));
+  EXPECT_EQ(post("infinity_tower_record_get_req"), "0|1|" + PLAYER + "|150|2|tester|1|31|3|-1|-1|-1|-1|-1|end");
+  EXPECT_EQ(basic_list(HEROES), heroes);
+  EXPECT_EQ(basic_list(GOODS), goods);
+  ASSERT_EQ(post("infinity_tower_return_req", tower_return(120, 12, 0)), "0|1|12");
+  expect_refusals({{"infinity_tower_return_req", tower_return(12, 2, 0), "tower return cooling down"}});
+  EXPECT_EQ(tower_floors(post("infinity_tower_get_req")), "0|1|12|150|3");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "24"}, {"index", "3"}}), "0|1|0|24|3|600|end") << "one return paid";
 }
 
 // Two servers on one data folder (two connections) and two clients on each,

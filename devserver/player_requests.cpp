@@ -15,7 +15,8 @@ const std::vector<const db_request*>& all_requests() {
                               &party_db_requests(), &card_db_requests(), &tactics_db_requests(),
                               &craft_db_requests(), &stay_db_requests(), &injury_db_requests(),
                               &shop_db_requests(), &trophy_db_requests(), &reward_box_db_requests(),
-                              &ad_db_requests()})
+                              &ad_db_requests(), &dungeon_db_requests(), &dark_eye_db_requests(),
+                              &tower_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();

@@ -54,6 +54,9 @@ const std::vector<db_request>& shop_db_requests();
 const std::vector<db_request>& trophy_db_requests();
 const std::vector<db_request>& reward_box_db_requests();
 const std::vector<db_request>& ad_db_requests();
+const std::vector<db_request>& dungeon_db_requests();
+const std::vector<db_request>& dark_eye_db_requests();
+const std::vector<db_request>& tower_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -161,5 +164,10 @@ void mail_reward(player_db& in_db, const goods_row& in_reward);
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 // Takes every cost of a "type|index|amount,..." text off the goods.
 void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
+
+// Adds the experience of "exp_hero_list" and "exp_soldier_list" ("key|exp,...",
+// either may be left out) to the heroes and soldiers; refuses one not held
+// (dungeon_requests.cpp; the dungeons and the tower report it).
+void add_battle_exp(request_context& in_context);
 
 }  // namespace devserver

@@ -49,6 +49,9 @@ class battle_tutorials : public e2e_support::guided_client_test {
   // Heroes 31 and 3 alone: the boss dungeon's party warning fills the empty
   // party, its items and soldiers from what the player owns.
   static constexpr const char* TWO_HEROES = "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  // The trace holds the requests the battle sends: the server keeps the free
+  // key the first play spends, so a second play starts from its seed again
+  // (`server_->reset()`) to pay as the first did.
   std::string boss_dungeon_hash() {
     client::dungeon_play dungeon(app_, ns_scene::scene_enum::DUNGEON_BOSS, 2, 5);
     dungeon.run_unpaced(MAX_FRAMES);
@@ -169,6 +172,7 @@ TEST_F(battle_tutorials, a_second_lost_stage_battle_in_one_process_traces_as_the
 TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_first) {
   ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));
   EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
+  server_->reset();
   EXPECT_EQ(boss_dungeon_hash(), "9a6c3332ee51f8e3");
 }
 
@@ -177,6 +181,7 @@ TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_firs
 // party, so it traces the same battle.
 TEST_F(battle_tutorials, a_second_boss_dungeon_with_the_seven_heroes_traces_as_the_first) {
   const std::string first = boss_dungeon_hash();
+  server_->reset();
   EXPECT_EQ(boss_dungeon_hash(), first);
 }
 

@@ -193,6 +193,9 @@ TEST_F(dark_eye, a_second_play_in_one_process_traces_as_the_first) {
   std::vector<uint64_t> hashes;
   for (int play = 0; play < 2; ++play) {
     SCOPED_TRACE(play);
+    // The server keeps the period's best time: back to its seed, so only
+    // the client could carry something into the second battle.
+    if (play > 0) server_->reset();
     client::dark_eye_play battle(app_, ns_scene::scene_enum::DARK_EYE_EQUIPMENT_FREE_LOW, 5);
     battle.run_unpaced(2 * MAX_FRAMES);
     ASSERT_TRUE(battle.is_done()) << client::dark_eye_play::step_name(battle.current_step());

@@ -222,6 +222,9 @@ TEST_F(dungeon_boss, one_seed_traces_one_battle_twice_also_with_effects_off) {
   const uint64_t first_hash = play_->trace().hash();
   game_info_mgr::instance().use_effect_set(false, false);
   play_.reset();
+  // The server keeps the spent key and the gained experience: back to its
+  // seed, so only the client could carry something into the second battle.
+  server_->reset();
   const bool again = play(2);
   game_info_mgr::instance().use_effect_set(true, false);
   ASSERT_TRUE(again);

@@ -1,7 +1,8 @@
 // The returning player's game kept by the devserver's database: what a
 // person does by taps (the language switched, a stage cleared and its
 // reward taken, an item sold, another disassembled, a third unlocked and
-// placed on a hero, a letter taken, gold bought in the shop, a card locked) is still there after the devserver
+// placed on a hero, a letter taken, gold bought in the shop, a card locked,
+// the boss dungeon's free key spent by a battle) is still there after the devserver
 // restarts on its data folder and the client signs in again as a fresh
 // device. And the equip chooser's comparison, whose sides close one by one.
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@
 #include <string>
 
 #include "account_join_fixture.h"
+#include "arena/dungeon/dungeon_free_key.h"
+#include "arena/dungeon/dungeon_mgr.h"
+#include "dungeon_play.h"
+#include "dungeon_player_fixture.h"
 #include "equipment_taps.h"
 #include "frame/game_mgr.h"
 #include "stage_play.h"
@@ -208,12 +213,33 @@ class kept_game : public e2e_support::equipment_taps<e2e_support::account_join> 
                                                "btn_lock");
   }
 
+  // The boss dungeon's select from its node, once it has the server's free keys and entries.
+  ::testing::AssertionResult open_boss_dungeon() {
+    const size_t asked = server_->requests_named("dungeon_refresh_req").size();
+    if (auto tapped = tap_node(ns_dungeon::dungeon_mgr::instance().get_stage_index(BOSS)); !tapped) return tapped;
+    if (!run_until([&] { return server_->requests_named("dungeon_refresh_req").size() > asked; }, 300) ||
+        !shown_and_settled(index::DUNGEON_SELECT))
+      return ::testing::AssertionFailure() << "the dungeon select does not open";
+    settle(30);
+    return ::testing::AssertionSuccess();
+  }
+
+  // What the dungeon select's free-key badges draw, each followed by a space.
+  std::string free_keys_drawn() {
+    std::string out;
+    for (const auto* key : shown_root(index::DUNGEON_SELECT)->get_components_in_children<ns_dungeon::dungeon_free_key>())
+      if (const std::string drawn = drawn_text(*key->owner()); !drawn.empty()) out += drawn + " ";
+    return out;
+  }
+
+  static constexpr int32_t BOSS = ns_scene::scene_enum::DUNGEON_BOSS;
   // The hero the ring is placed on: the returning player's second hero, who wears nothing.
   static constexpr int32_t WEARER = 3;
   std::string data_dir_;
 };
 
 TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
+  e2e_support::remake_dungeons_at_the_lobby(app_);
   ASSERT_TRUE(switch_to_korean());
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(to_the_map());
@@ -258,6 +284,14 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(tap(*card_lock));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("card_lock_set_req").empty(); }, 120));
   close_popups();
+  // The boss dungeon's free key, drawn on its select, pays a battle's entry.
+  ASSERT_TRUE(open_boss_dungeon());
+  EXPECT_NE(free_keys_drawn().find("x1"), std::string::npos) << "one free key";
+  close_popups();
+  client::dungeon_play battle(app_, BOSS, 2, 5);
+  ASSERT_TRUE(run_until([&battle] { return battle.is_done(); }, 60 * 60 * 4, 1));
+  ASSERT_EQ(server_->requests_named("dungeon_key_sub_req").size(), 1u);
+  close_popups();
 
   restart_server();
   sign_in_again();
@@ -296,6 +330,9 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_NE(card_lock, nullptr);
   EXPECT_EQ(drawn_text(*card_lock->find_child("txt")), lang_mgr::instance().get_text("UNLOCK"))
       << "card 0 stays locked: its button offers to unlock it";
+  close_popups();
+  ASSERT_TRUE(open_boss_dungeon());
+  EXPECT_EQ(free_keys_drawn(), "") << "the free key stays spent";
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ class tower_battle : public e2e_support::battle_mode_test {
     devserver::scripted_answer floors;
     floors.body = "0|1|7|20|2|0";
     server_->script("infinity_tower_get_req", floors, "", 1);
+    // The server stands on floor 7 too: a return from its floor 120.
+    const std::optional<std::string> returned = server_->apply(
+        "infinity_tower_return_req",
+        {{"lv", "120"}, {"new_lv", "7"}, {"goods_type", "24"}, {"goods_index", "3"}, {"goods_value", "1"},
+         {"direct_type", "-1"}, {"direct_index", "-1"}, {"direct_value", "0"}, {"is_best", "0"}, {"slot1", "-1"},
+         {"slot2", "-1"}, {"slot3", "-1"}, {"slot4", "-1"}, {"slot5", "-1"}, {"slot6", "-1"}, {"slot7", "-1"}});
+    EXPECT_EQ(returned.value_or("<none>"), "0|1|7");
     if (!script_stage_4_cleared()) return false;
     if (!to_the_map()) return false;
     const ::testing::AssertionResult opened = tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300);
