@@ -9,6 +9,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/look_serial.h"
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
@@ -21,7 +22,6 @@
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "report_lines.h"
-#include "window_frontend.h"
 #include "world_map/map_node.h"
 
 namespace client {
@@ -86,16 +86,23 @@ void ui_report::look() {
   look_screen();
   look_popups();
   if (looks_at_places()) {
+    ++place_looks_;
     look_buttons();
-    if (still_frames_ <= 1 || still_frames_ % REST_GROUND_LOOK_FRAMES == 0) look_map_ground();
+    if (rest_frames_ <= 1 || rest_frames_ % REST_GROUND_LOOK_FRAMES == 0) look_map_ground();
   }
   field_.tick();
 }
 
 bool ui_report::looks_at_places() {
-  still_frames_ = window_frame_changed() ? 0 : still_frames_ + 1;
+  const place_mark now{engine::place_serial(), app_.world().shape_serial()};
+  if (now != looked_) {
+    looked_ = now;
+    rest_frames_ = 0;
+    return true;
+  }
+  ++rest_frames_;
   // The frame after a change is looked at too: a button is told once its place held for a look.
-  return still_frames_ <= 1 || still_frames_ % REST_LOOK_FRAMES == 0;
+  return rest_frames_ == 1 || rest_frames_ % REST_LOOK_FRAMES == 0;
 }
 
 void ui_report::look_map_ground() {

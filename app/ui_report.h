@@ -26,12 +26,15 @@
 // nodes share their template's name), a hero bar item's "hero_item_N" after
 // its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
 // looks once a frame, in the input phase: the previous frame is drawn and
-// shown by then. While the window's frames stand still the buttons are
-// looked at only every REST_LOOK_FRAMES frames (a look raycasts each button,
-// and at rest it was nearly all the client did), and the map's ground (up to
-// 225 raycasts, all of them under a popup) every REST_GROUND_LOOK_FRAMES;
-// what changes without a pixel changing (a hit area's flag) is then told
-// that much later.
+// shown by then. The buttons and the map's ground are looked at (a look
+// raycasts each button, and the ground up to 225 points, all of them in
+// vain under a popup) only when something that moves a tap changed since
+// the last look (the engine's place count, engine/look_serial.h, or the
+// tree's shape), in the frame after that once more, and at rest every
+// REST_LOOK_FRAMES frames (the ground every REST_GROUND_LOOK_FRAMES) for
+// whatever no setter counts. A text or a colour moves no tap, so a
+// countdown's second has nothing looked at again.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +64,8 @@ class ui_report {
 
   // One look: prints what changed since the last one. The constructor hooks it in.
   void look();
+  // How many looks looked at the buttons (what the client pays at rest).
+  int place_looks() const noexcept { return place_looks_; }
 
   // Where a click reaches the button now; false when it does not (inactive,
   // not interactable, covered, off screen).
@@ -77,6 +82,12 @@ class ui_report {
 
     bool in_look = false;
   };
+  // What the places were last looked at for.
+  struct place_mark {
+    uint64_t places = 0;
+    uint64_t shape = 0;
+    friend bool operator==(const place_mark&, const place_mark&) = default;
+  };
   void look_screen();
   void look_popups();
   void look_buttons();
@@ -91,7 +102,9 @@ class ui_report {
   std::unordered_map<const engine::button*, seen> buttons_;
   std::string ground_line_;
   std::string screen_line_;
-  int still_frames_ = 0;  // frames not drawn anew since the last one that was
+  place_mark looked_;
+  int rest_frames_ = 0;  // frames since the places last changed
+  int place_looks_ = 0;
   field_report field_;
 };
 

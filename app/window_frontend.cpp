@@ -13,8 +13,6 @@ namespace client {
 
 namespace {
 
-bool frame_changed = true;
-
 // Draws, writes the screenshot when the last frame has run, shows the
 // frame, then reads the player's input for the next one.
 struct window_loop {
@@ -32,7 +30,7 @@ struct window_loop {
     // The screenshot reads the back buffer, so its frame is drawn even when unchanged.
     const bool shot = last && !cl.screenshot.empty();
     if (shot) window.invalidate();
-    frame_changed = window.paint(app);
+    window.paint(app);
     if (shot && window.save_png(cl.screenshot) == 1) {
       shot_written = true;
       std::printf("screenshot: %s\n", cl.screenshot.c_str());
@@ -46,8 +44,6 @@ struct window_loop {
 }  // namespace
 
 void quit_from_window() { game_mgr::instance().quit(); }
-
-bool window_frame_changed() { return frame_changed; }
 
 int run_client(engine::app& in_app, const command_line& in_cl, std::function<bool()> in_keep_going) {
   std::unique_ptr<engine::window::sdl_window> window;
@@ -75,7 +71,6 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
   // The loop is held here (the run gets a call into it) to read its result.
   window_loop loop{in_app, *window, in_cl, std::move(in_keep_going)};
   in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
-  frame_changed = true;
   if (services) services->set_mode_target({});
   return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;
 }

@@ -24,8 +24,4 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
 // The window's close button: what the game does when the player quits.
 void quit_from_window();
 
-// Whether the window's last frame was drawn anew (it differed from the one
-// before); true without a window, where nothing tells.
-bool window_frame_changed();
-
 }  // namespace client

@@ -154,7 +154,7 @@ vec3 game_object::position() const noexcept {
 }
 
 void game_object::set_position(vec3 in_position) noexcept {
-  set_look(local_position_, parent_ ? from_world(*parent_, in_position) : in_position);
+  set_place(local_position_, parent_ ? from_world(*parent_, in_position) : in_position);
 }
 
 vec3 game_object::lossy_scale() const noexcept {
@@ -174,7 +174,7 @@ float game_object::rotation() const noexcept {
 }
 
 void game_object::set_rotation(float in_degrees) noexcept {
-  set_look(local_rotation_, parent_ ? in_degrees - parent_->rotation() : in_degrees);
+  set_place(local_rotation_, parent_ ? in_degrees - parent_->rotation() : in_degrees);
 }
 
 void game_object::attach(std::unique_ptr<component> in_component) {

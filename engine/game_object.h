@@ -77,16 +77,16 @@ class game_object : public object {
 
   // --- transform (2D with z) ---
   vec3 local_position() const noexcept { return local_position_; }
-  void set_local_position(vec3 in_position) noexcept { set_look(local_position_, in_position); }
+  void set_local_position(vec3 in_position) noexcept { set_place(local_position_, in_position); }
   vec3 position() const noexcept;
   void set_position(vec3 in_position) noexcept;
   vec3 local_scale() const noexcept { return local_scale_; }
-  void set_local_scale(vec3 in_scale) noexcept { set_look(local_scale_, in_scale); }
+  void set_local_scale(vec3 in_scale) noexcept { set_place(local_scale_, in_scale); }
   // The product of the scales up to the root.
   vec3 lossy_scale() const noexcept;
   // Degrees about z, counter-clockwise.
   float local_rotation() const noexcept { return local_rotation_; }
-  void set_local_rotation(float in_degrees) noexcept { set_look(local_rotation_, in_degrees); }
+  void set_local_rotation(float in_degrees) noexcept { set_place(local_rotation_, in_degrees); }
   float rotation() const noexcept;
   void set_rotation(float in_degrees) noexcept;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/look_serial.h"
 #include "engine/ui_event_system.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class button : public pointer_click_handler {
   using listener = std::function<void()>;
 
   bool interactable() const noexcept { return interactable_; }
-  void set_interactable(bool in_interactable) noexcept { interactable_ = in_interactable; }
+  void set_interactable(bool in_interactable) noexcept { set_place(interactable_, in_interactable); }
   // Its own flag, the canvas groups above, and active and enabled.
   bool is_interactable() const;
 

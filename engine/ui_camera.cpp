@@ -17,7 +17,7 @@ camera* camera::main() {
 
 int camera::set_orthographic_size(float in_size) noexcept {
   if (!std::isfinite(in_size) || in_size <= 0.0f) return 0;
-  set_look(orthographic_size_, in_size);
+  set_place(orthographic_size_, in_size);
   return 1;
 }
 

@@ -37,20 +37,21 @@ class canvas : public component {
   ~canvas() override;
 
   render_mode mode() const noexcept { return mode_; }
-  void set_mode(render_mode in_mode) noexcept { set_look(mode_, in_mode); }
+  void set_mode(render_mode in_mode) noexcept { set_place(mode_, in_mode); }
   // The camera of a camera canvas; without one the canvas behaves as overlay.
   camera* world_camera() const noexcept { return camera_.get(); }
   void set_world_camera(camera* in_camera) noexcept {
+    if (camera_.get() == in_camera) return;
     camera_ = in_camera;
-    note_look_change();
+    note_place_change();
   }
 
   const std::string& sorting_layer_name() const noexcept { return sorting_layer_name_; }
-  void set_sorting_layer_name(std::string_view in_name) { set_look(sorting_layer_name_, in_name); }
+  void set_sorting_layer_name(std::string_view in_name) { set_place(sorting_layer_name_, in_name); }
   int sorting_order() const noexcept { return sorting_order_; }
-  void set_sorting_order(int in_order) noexcept { set_look(sorting_order_, in_order); }
+  void set_sorting_order(int in_order) noexcept { set_place(sorting_order_, in_order); }
   bool override_sorting() const noexcept { return override_sorting_; }
-  void set_override_sorting(bool in_override) noexcept { set_look(override_sorting_, in_override); }
+  void set_override_sorting(bool in_override) noexcept { set_place(override_sorting_, in_override); }
 
   // The layer rank and order this canvas draws with (its root's unless it
   // is a root or overrides sorting).
@@ -98,13 +99,13 @@ class canvas_scaler : public component {
   enum class scale_mode { constant_pixel_size, scale_with_screen_size };
 
   scale_mode mode() const noexcept { return mode_; }
-  void set_mode(scale_mode in_mode) noexcept { set_look(mode_, in_mode); }
+  void set_mode(scale_mode in_mode) noexcept { set_place(mode_, in_mode); }
   float scale_factor() const noexcept { return scale_factor_; }
-  void set_scale_factor(float in_factor) noexcept { set_look(scale_factor_, in_factor); }
+  void set_scale_factor(float in_factor) noexcept { set_place(scale_factor_, in_factor); }
   vec2 reference_resolution() const noexcept { return reference_resolution_; }
-  void set_reference_resolution(vec2 in_resolution) noexcept { set_look(reference_resolution_, in_resolution); }
+  void set_reference_resolution(vec2 in_resolution) noexcept { set_place(reference_resolution_, in_resolution); }
   float match_width_or_height() const noexcept { return match_; }
-  void set_match_width_or_height(float in_match) noexcept { set_look(match_, in_match); }
+  void set_match_width_or_height(float in_match) noexcept { set_place(match_, in_match); }
 
   // The factor in force for the current screen; 1 for unusable settings.
   float effective_scale_factor() const;
@@ -126,11 +127,11 @@ class canvas_group : public component {
   float alpha() const noexcept { return alpha_; }
   void set_alpha(float in_alpha) noexcept { set_look(alpha_, in_alpha); }
   bool interactable() const noexcept { return interactable_; }
-  void set_interactable(bool in_interactable) noexcept { interactable_ = in_interactable; }
+  void set_interactable(bool in_interactable) noexcept { set_place(interactable_, in_interactable); }
   bool blocks_raycasts() const noexcept { return blocks_raycasts_; }
-  void set_blocks_raycasts(bool in_blocks) noexcept { blocks_raycasts_ = in_blocks; }
+  void set_blocks_raycasts(bool in_blocks) noexcept { set_place(blocks_raycasts_, in_blocks); }
   bool ignore_parent_groups() const noexcept { return ignore_parent_groups_; }
-  void set_ignore_parent_groups(bool in_ignore) noexcept { set_look(ignore_parent_groups_, in_ignore); }
+  void set_ignore_parent_groups(bool in_ignore) noexcept { set_place(ignore_parent_groups_, in_ignore); }
 
   // The combined values at an object (1 / true without groups).
   static float alpha_at(const game_object* in_object);

@@ -45,7 +45,7 @@ class graphic : public component {
   void set_material_name(std::string_view in_name) { set_look(material_name_, in_name); }
 
   bool raycast_target() const noexcept { return raycast_target_; }
-  void set_raycast_target(bool in_target) noexcept { raycast_target_ = in_target; }
+  void set_raycast_target(bool in_target) noexcept { set_place(raycast_target_, in_target); }
   // Hit-testable now (see above).
   bool is_raycastable() const;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
@@ -90,6 +91,46 @@ TEST_F(ui_kit, rect_transform_lays_out_in_its_parent_and_converts_points) {
   // Moving the object moves the anchored position with it.
   panel->set_position({150.0f, 30.0f, 0.0f});
   EXPECT_EQ(rt->anchored_position(), (vec2{150.0f, 30.0f}));
+}
+
+// A rectangle is kept between changes: what it follows from must still
+// change it at once, however far up the tree the change is.
+TEST_F(ui_kit, a_kept_rectangle_follows_every_change_it_follows_from) {
+  game_object* root = make_canvas("root", "low");
+  game_object* panel = create_object("panel", root);
+  rect_transform* outer = panel->add_component<rect_transform>();
+  outer->set_size_delta({200.0f, 100.0f});
+  game_object* box = create_object("box", panel);
+  rect_transform* inner = box->add_component<rect_transform>();
+  inner->set_anchor_min({0.0f, 0.0f});
+  inner->set_anchor_max({0.5f, 1.0f});
+  inner->set_size_delta({0.0f, 0.0f});
+  EXPECT_EQ(inner->rect(), (ui_rect{-50.0f, -50.0f, 100.0f, 100.0f}));
+  game_object* other = create_object("other", root);
+  game_object* bare = create_object("bare", root);  // no rectangle: a zero one
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the parent's size", [&] { outer->set_size_delta({400.0f, 60.0f}); }},
+      {"the parent's anchors", [&] { outer->set_anchor_max({0.6f, 0.5f}); }},
+      {"the screen under the root", [&] { set_screen_size({500.0f, 500.0f}); a_.step(0.016f); }},
+      {"its own pivot", [&] { inner->set_pivot({0.0f, 0.0f}); }},
+      {"a new parent", [&] {
+         other->add_component<rect_transform>()->set_size_delta({40.0f, 30.0f});
+         box->set_parent(other);
+       }},
+      {"a parent without a rectangle", [&] { box->set_parent(bare); }},
+      {"that parent's new rectangle", [&] { bare->add_component<rect_transform>()->set_size_delta({80.0f, 20.0f}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const ui_rect before = inner->rect();
+    change();
+    const ui_rect parent = box->parent()->get_component<rect_transform>()
+                               ? box->parent()->get_component<rect_transform>()->rect()
+                               : ui_rect{};
+    const vec2 size{parent.width * 0.5f, parent.height};
+    EXPECT_EQ(inner->rect(), (ui_rect{-inner->pivot().x * size.x, -inner->pivot().y * size.y, size.x, size.y}));
+    EXPECT_FALSE(inner->rect() == before);
+  }
 }
 
 TEST_F(ui_kit, a_scaled_root_canvas_keeps_covering_the_screen) {

@@ -35,13 +35,20 @@ vec2 rect_transform::size() const {
 
 void rect_transform::set_size(vec2 in_size) {
   const ui_rect parent = parent_rect();
-  set_look(size_delta_, vec2{in_size.x - parent.width * (anchor_max_.x - anchor_min_.x),
+  set_place(size_delta_, vec2{in_size.x - parent.width * (anchor_max_.x - anchor_min_.x),
                              in_size.y - parent.height * (anchor_max_.y - anchor_min_.y)});
 }
 
 ui_rect rect_transform::rect() const {
-  const vec2 s = size();
-  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  const uint64_t places = place_serial();
+  const uint64_t shape = owner()->shape_serial();
+  if (places != rect_places_ || shape != rect_shape_) {
+    const vec2 s = size();
+    rect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    rect_places_ = places;
+    rect_shape_ = shape;
+  }
+  return rect_;
 }
 
 vec2 rect_transform::anchor_reference() const {

@@ -9,6 +9,7 @@
 // the object (a tween, set_position) and setting the anchored position never
 // disagree. A parent without a rectangle counts as a zero rectangle at its origin.
 #include <array>
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/look_serial.h"
@@ -37,16 +38,19 @@ class rect_transform : public component {
   vec2 size_delta() const noexcept { return size_delta_; }
   // Anchors and pivot keep the object's position (the anchored position
   // follows from it).
-  void set_anchor_min(vec2 in_anchor) noexcept { set_look(anchor_min_, in_anchor); }
-  void set_anchor_max(vec2 in_anchor) noexcept { set_look(anchor_max_, in_anchor); }
-  void set_pivot(vec2 in_pivot) noexcept { set_look(pivot_, in_pivot); }
-  void set_size_delta(vec2 in_size_delta) noexcept { set_look(size_delta_, in_size_delta); }
+  void set_anchor_min(vec2 in_anchor) noexcept { set_place(anchor_min_, in_anchor); }
+  void set_anchor_max(vec2 in_anchor) noexcept { set_place(anchor_max_, in_anchor); }
+  void set_pivot(vec2 in_pivot) noexcept { set_place(pivot_, in_pivot); }
+  void set_size_delta(vec2 in_size_delta) noexcept { set_place(size_delta_, in_size_delta); }
 
   // The size: the parent's size times the anchor span, plus the size delta.
   vec2 size() const;
   // Sets the size delta so that size() becomes in_size under the current anchors.
   void set_size(vec2 in_size);
-  // The rectangle in the object's own space (the pivot at the origin).
+  // The rectangle in the object's own space (the pivot at the origin). It is
+  // kept while the place count and the tree's shape stand (a rectangle
+  // follows from its own and its parents' settings alone): a frame and a
+  // hit test ask it of every graphic, each time up the whole tree.
   ui_rect rect() const;
 
   // The position of the pivot relative to the anchors' reference point.
@@ -77,6 +81,9 @@ class rect_transform : public component {
   vec2 anchor_max_{0.5f, 0.5f};
   vec2 pivot_{0.5f, 0.5f};
   vec2 size_delta_{100.0f, 100.0f};
+  mutable ui_rect rect_;
+  mutable uint64_t rect_places_ = 0;  // the counts rect_ was worked out at
+  mutable uint64_t rect_shape_ = 0;
 };
 
 }  // namespace engine

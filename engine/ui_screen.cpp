@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/look_serial.h"
 #include "engine/ui_state.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ int set_screen_size(vec2 in_size) {
   detail::ui_state* s = detail::current_ui();
   if (!s) return -1;
   if (!std::isfinite(in_size.x) || !std::isfinite(in_size.y) || in_size.x < 1.0f || in_size.y < 1.0f) return 0;
-  s->screen = in_size;
+  set_place(s->screen, in_size);
   return 1;
 }
 

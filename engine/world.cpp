@@ -92,7 +92,7 @@ void world::attach(game_object& in_object, std::unique_ptr<component> in_compone
 
 void world::set_active(game_object& in_object, bool in_active) {
   if (in_object.dying_) return;
-  if (in_object.active_self_ != in_active) note_look_change();
+  if (in_object.active_self_ != in_active) note_place_change();
   in_object.active_self_ = in_active;
   refresh(in_object);
 }
@@ -100,7 +100,7 @@ void world::set_active(game_object& in_object, bool in_active) {
 void world::set_enabled(component& in_component, bool in_enabled) {
   if (in_component.enabled_ == in_enabled || in_component.torn_down_) return;
   in_component.enabled_ = in_enabled;
-  note_look_change();
+  note_place_change();
   if (in_enabled)
     enable(in_component);
   else

@@ -3,7 +3,9 @@
 // world map's grab point.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/app.h"
 #include "engine/ui_button.h"
@@ -20,6 +22,8 @@ namespace window_test {
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
+// Frames after which a still screen is past its looks after a change.
+constexpr int REST = 5;
 
 class ui_report_test : public ::testing::Test {
  protected:
@@ -82,6 +86,69 @@ TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_hol
   // A new size of the screen is told once.
   engine::set_screen_size({800, 600});
   EXPECT_EQ(run(3), "screen: 800 600\n");
+}
+
+// At rest the buttons are looked at again only when something that moves a
+// tap changed: each tap flag is told at once, and a countdown's text, which
+// moves none, has them looked at no more than the rest look does.
+TEST_F(ui_report_test, a_tap_flag_is_told_at_once_and_a_countdown_has_nothing_looked_at_again) {
+  make_canvas();
+  engine::game_object* panel = engine::create_object("panel", canvas_);
+  panel->add_component<engine::rect_transform>()->set_size_delta({640, 480});
+  auto* panel_group = panel->add_component<engine::canvas_group>();
+  engine::game_object* obj = engine::create_object("btn_go", panel);
+  obj->add_component<engine::rect_transform>()->set_size_delta({120, 40});
+  obj->add_component<engine::image>();
+  obj->add_component<engine::button>();
+  engine::game_object* cover = make_box("cover", {400, 300});
+  auto* cover_image = cover->get_component<engine::image>();
+  auto* cover_group = cover->add_component<engine::canvas_group>();
+  engine::game_object* clock = engine::create_object("clock", canvas_);
+  clock->add_component<engine::rect_transform>()->set_size_delta({80, 20});
+  clock->get_component<engine::rect_transform>()->set_anchored_position({0, 200});
+  auto* clock_text = clock->add_component<engine::text>();
+  clock_text->set_raycast_target(false);
+  client::ui_report report(app_);
+  EXPECT_EQ(run(3), "screen: 640 480\n");  // the button lies under the cover
+  const std::pair<const char*, std::function<void(bool)>> flags[] = {
+      {"the cover's raycast target", [&](bool in_on) { cover_image->set_raycast_target(in_on); }},
+      {"the cover's group blocking raycasts", [&](bool in_on) { cover_group->set_blocks_raycasts(in_on); }},
+  };
+  for (const auto& [name, set] : flags) {
+    SCOPED_TRACE(name);
+    run(REST);
+    set(false);
+    EXPECT_EQ(run(2), "button: btn_go 260 220 120 40\n");
+    run(REST);
+    set(true);
+    EXPECT_EQ(run(1), "button gone: btn_go\n");
+  }
+  cover_image->set_raycast_target(false);
+  run(REST);
+  panel_group->set_interactable(false);
+  EXPECT_EQ(run(1), "button gone: btn_go\n");
+  panel_group->set_interactable(true);
+  EXPECT_EQ(run(2), "button: btn_go 260 220 120 40\n");
+
+  // A countdown's second each second, its text set every frame.
+  run(REST);
+  const int before = report.place_looks();
+  std::string told;
+  for (int second = 0; second < 5; ++second) {
+    for (int frame = 0; frame < 60; ++frame) {
+      clock_text->set_text("00:0" + std::to_string(9 - second));
+      told += run(1);
+    }
+  }
+  EXPECT_EQ(told, "");
+  EXPECT_LE(report.place_looks() - before, 5 * 60 / client::ui_report::REST_LOOK_FRAMES + 1);
+  // The same seconds with the clock sliding a pixel a second: looked at as each move is.
+  const int still = report.place_looks();
+  for (int second = 0; second < 5; ++second) {
+    clock->get_component<engine::rect_transform>()->set_anchored_position({static_cast<float>(second + 1), 200});
+    run(60);
+  }
+  EXPECT_GE(report.place_looks() - still, 10);
 }
 
 TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_reported_again) {
