@@ -738,12 +738,14 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
   EXPECT_EQ(post("equipment_disassemble2_req", {{"inven_list", "7"}, {"ingredient_list", "14|0|2"}, {"db_idx", "1"}}),
             "0|1");
   EXPECT_NE(basic_list(GOODS).find("14|0|2"), std::string::npos) << basic_list(GOODS);
-  // Clear stage 1 at level 1 for 30 gold; take letter 11 (100 gold).
+  // Clear stage 1 at level 1 for 30 gold and 50 experience of hero 31; take letter 11 (100 gold).
+  ASSERT_EQ(basic_list(HEROES).substr(0, 7), "31|120|");
   EXPECT_EQ(post("stage_clear3_req", {{"idx", "1"}, {"lv", "2"}, {"lv_reward", "1"}, {"goods_type", "0"},
                                       {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
-                                      {"db_idx", "1"}}),
+                                      {"db_idx", "1"}, {"exp_hero_list", "31|50"}}),
             "0|1");
   EXPECT_EQ(basic_list(STAGES), "0|3|2|-1|1|2|1|40");
+  EXPECT_EQ(basic_list(HEROES).substr(0, 7), "31|170|");
   EXPECT_EQ(post("message_box_take2_req", {{"msg_list", "11"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), "0|1|12|0|0|0|200|13|1|0|0|300|end");
   EXPECT_EQ(basic_list(MAIL_COUNT), "2");
@@ -902,6 +904,10 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "card 9 not held"},
       {"card_equip_set_set_req", {{"dungeon", "7"}, {"set", "2"}}, "field \"set\" out of range: 2"},
       {"card_equip_set_auto_req", {{"dungeon", "9"}, {"set", "0"}, {"slot_list", "0|0"}}, "scene 9 has no decks"},
+      {"stage_fail_req",
+       {{"idx", "1"}, {"lv", "1"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "10"},
+        {"exp_hero_list", "31|5,99|5"}},
+       "hero 99 not owned"},
       {"party_load3_req", {{"scene", "16"}, {"set", "0"}, {"scene_from", "2"}, {"is_card_load", "0"}},
        "missing field \"party_list\""},
       {"party_load3_req",

@@ -167,7 +167,7 @@ void take_goods_text(request_context& in_context, std::string_view in_field, con
 
 // Adds the experience of "exp_hero_list" and "exp_soldier_list" ("key|exp,...",
 // either may be left out) to the heroes and soldiers; refuses one not held
-// (dungeon_requests.cpp; the dungeons and the tower report it).
+// (dungeon_requests.cpp; the stages, the dungeons and the tower report it).
 void add_battle_exp(request_context& in_context);
 
 }  // namespace devserver

@@ -52,6 +52,8 @@ std::string stage_clear(request_context& in_context) {
   const goods_row gold = read_goods(form, "goods_type", "goods_index", "goods_value", 0);
   const int64_t clear_time = form.number("clear_time", -1, MAX_AMOUNT);  // -1: not timed
   if (!form.ok()) return {};
+  add_battle_exp(in_context);
+  if (!form.ok()) return {};
   in_context.db.db()
       .prepare(
           "INSERT INTO stage(idx, lv, lv_reward, clear_time) VALUES(?, ?, ?, ?) ON CONFLICT(idx) DO UPDATE SET "
@@ -65,6 +67,7 @@ std::string stage_clear(request_context& in_context) {
 std::string stage_fail(request_context& in_context) {
   in_context.form.number("idx", 0, MAX_INDEX);
   const goods_row gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
+  if (in_context.form.ok()) add_battle_exp(in_context);
   if (in_context.form.ok() && gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
   return "0|1";
 }

@@ -145,7 +145,10 @@ class stage_battle : public e2e_support::composed_client_test {
     heroes.replace(heroes.find(last), last.size(), "|7|30|1|0|0|0|0|0|0|5|40|2|0|0|0|0|0|0|end");
     scripted.body = heroes;
     server_->script("hero_get4_req", scripted, "", 2);
-    return true;
+    // The server owns the joker too: the battle's report gives him experience.
+    return server_->apply("hero_add_req", {{"idx", "5"}}) &&
+           server_->apply("hero_sync2_req", {{"idx", "5"}, {"exp", "40"}, {"star", "2"}, {"awake", "0"},
+                                             {"trans", "0"}, {"g_awake", "0"}, {"card", "0"}});
   }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
   bool play(int32_t in_stage = STAGE) {
