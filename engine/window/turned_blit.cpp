@@ -4,22 +4,47 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace engine::window {
 
 namespace {
 
-// The range of x (pixel indices) where in_at + x * in_step lies in [0, 1), given as [first, last).
-void inside_unit(float in_at, float in_step, int& io_first, int& io_last) {
+// Rows are worked out four at a time: the divisions and roundings of one
+// row each, done for four in one SSE register (wider vectors without AVX
+// fall apart into scalar code). Vectors go to and from the helpers by
+// reference, which keeps them out of the calling convention.
+constexpr int ROWS = 4;
+using floats = float __attribute__((vector_size(ROWS * sizeof(float))));
+using ints = int32_t __attribute__((vector_size(ROWS * sizeof(int32_t))));
+
+// ceil(in_x) lane by lane, each held to [-1, in_width + 1] first: past
+// those a span's end reads the same (before the row, or past its end), and
+// the conversion stays defined (a NaN reads -1).
+void ceiling(const floats& in_x, float in_width, ints& out_whole) {
+  const floats low = floats{} - 1.0f, high = floats{} + (in_width + 1.0f);
+  floats x = in_x > low ? in_x : low;
+  x = x < high ? x : high;
+  const ints whole = __builtin_convertvector(x, ints);  // toward zero
+  out_whole = whole - (__builtin_convertvector(whole, floats) < x);  // a true lane is -1
+}
+
+// Narrows [io_first, io_last) of each lane to the x (pixel indices) where
+// in_at + x * in_step lies in [0, 1).
+void inside_unit(const floats& in_at, float in_step, float in_width, ints& io_first, ints& io_last) {
   if (in_step == 0.0f) {
-    if (in_at < 0.0f || in_at >= 1.0f) io_last = io_first;
+    io_last = (in_at < 0.0f) | (in_at >= 1.0f) ? io_first : io_last;
     return;
   }
-  float lo = (0.0f - in_at) / in_step, hi = (1.0f - in_at) / in_step;
-  if (lo > hi) std::swap(lo, hi);
-  io_first = std::max(io_first, static_cast<int>(std::ceil(lo)));
-  io_last = std::min(io_last, static_cast<int>(std::ceil(hi)));
+  floats lo = (0.0f - in_at) / in_step, hi = (1.0f - in_at) / in_step;
+  if (in_step < 0.0f) std::swap(lo, hi);  // 0 - at <= 1 - at: only a step below 0 turns them round
+  ints end;
+  ceiling(lo, in_width, end);
+  io_first = io_first > end ? io_first : end;
+  ceiling(hi, in_width, end);
+  io_last = io_last < end ? io_last : end;
 }
 
 uint32_t channel(uint32_t in_pixel, int in_shift) { return (in_pixel >> in_shift) & 0xFFu; }
@@ -82,6 +107,37 @@ struct row_walk {
   float s_at, t_at, ds, dt;
 };
 
+// What every row of a quad shares: its corner o, its edges e1 (along s) and
+// e2 (along t), their determinant, and the first column's centre from o.
+struct quad_rows {
+  SDL_FPoint o, e1, e2;
+  float det, ds, dt, px;
+  int width;  // the columns walked
+};
+
+// ROWS rows from in_row on: where each starts in the picture, and the
+// span [first, last) of its columns that falls inside the quad.
+struct row_block {
+  float s_at[ROWS], t_at[ROWS];
+  int32_t first[ROWS], last[ROWS];
+};
+
+void walk_rows(const quad_rows& in_q, int in_row, row_block& out_block) {
+  ints rows;
+  for (int k = 0; k < ROWS; ++k) rows[k] = in_row + k;
+  const floats py = __builtin_convertvector(rows, floats) + 0.5f - in_q.o.y;
+  const floats s_at = (in_q.px * in_q.e2.y - py * in_q.e2.x) / in_q.det;
+  const floats t_at = (in_q.e1.x * py - in_q.e1.y * in_q.px) / in_q.det;
+  const auto width = static_cast<float>(in_q.width);
+  ints first{}, last = ints{} + in_q.width;
+  inside_unit(s_at, in_q.ds, width, first, last);
+  inside_unit(t_at, in_q.dt, width, first, last);
+  std::memcpy(out_block.s_at, &s_at, sizeof s_at);
+  std::memcpy(out_block.t_at, &t_at, sizeof t_at);
+  std::memcpy(out_block.first, &first, sizeof first);
+  std::memcpy(out_block.last, &last, sizeof last);
+}
+
 // The row's span [in_first, in_last) in the picture's one colour: every
 // pixel there reads the same texel, so the per-pixel look-up is left out.
 void paint_one_colour(uint32_t* io_row, int in_first, int in_last, const texels& in_pic, const layout& in_f) {
@@ -139,21 +195,21 @@ bool turned_blit(SDL_Surface& io_surface, const screen_quad& in_quad, const SDL_
   if (SDL_MUSTLOCK(&io_surface) && SDL_LockSurface(&io_surface) != 0) return false;
   const layout lay{f.Rshift, f.Gshift, f.Bshift, f.Ashift, f.Amask};
   const texels pic = tinted(in_picture, in_tint, lay);
-  const float ds = e2.y / det, dt = -e1.y / det;
-  for (int y = row_first; y < row_last; ++y) {
-    const float py = static_cast<float>(y) + 0.5f - o.y;
-    const float px = static_cast<float>(col_first) + 0.5f - o.x;
-    const row_walk walk{(px * e2.y - py * e2.x) / det, (e1.x * py - e1.y * px) / det, ds, dt};
-    int first = 0, last = col_last - col_first;
-    inside_unit(walk.s_at, ds, first, last);
-    inside_unit(walk.t_at, dt, first, last);
-    if (first >= last) continue;
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(io_surface.pixels) + static_cast<ptrdiff_t>(y) * io_surface.pitch) +
-                col_first;
-    if (pic.one_colour)
-      paint_one_colour(row, first, last, pic, lay);
-    else
-      paint_texels(row, first, last, walk, pic, lay);
+  const quad_rows q{o, e1, e2, det, e2.y / det, -e1.y / det, static_cast<float>(col_first) + 0.5f - o.x,
+                    col_last - col_first};
+  row_block block;
+  for (int y = row_first; y < row_last; y += ROWS) {
+    walk_rows(q, y, block);
+    for (int k = 0; k < ROWS && y + k < row_last; ++k) {
+      if (block.first[k] >= block.last[k]) continue;
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(io_surface.pixels) +
+                                              static_cast<ptrdiff_t>(y + k) * io_surface.pitch) +
+                  col_first;
+      if (pic.one_colour)
+        paint_one_colour(row, block.first[k], block.last[k], pic, lay);
+      else
+        paint_texels(row, block.first[k], block.last[k], {block.s_at[k], block.t_at[k], q.ds, q.dt}, pic, lay);
+    }
   }
   if (SDL_MUSTLOCK(&io_surface)) SDL_UnlockSurface(&io_surface);
   return true;

@@ -183,6 +183,7 @@ TEST_P(turned_blit_test, paints_every_pixel_as_each_pixel_mapped_on_its_own_does
       {"a diagonal", turned(30, 23, 50, 4, 45)},
       {"nearly upright on its side", turned(30.5f, 23.5f, 30, 6, 89.9f)},
       {"on its side", turned(30, 23, 30, 6, 90)},
+      {"on its side to the bit", {SDL_FPoint{20, 10}, SDL_FPoint{40, 10}, SDL_FPoint{40, 30.5f}, SDL_FPoint{20, 30.5f}}},
       {"a steep line a pixel thin", turned(31, 20, 90, 1.2f, 97)},
       {"upside down and turned", turned(30, 23, 26, 18, 202)},
       {"turned back", turned(30, 23, 40, 7, -61)},
