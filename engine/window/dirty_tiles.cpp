@@ -19,8 +19,11 @@ void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool i
     height_ = io_surface.h;
     columns_ = (width_ + TILE - 1) / TILE;
     rows_ = (height_ + TILE - 1) / TILE;
-    tiles_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), tile::clean);
-    if (!in_covered) blend_fill(io_surface, {0, 0, width_, height_}, background_);
+    const size_t count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+    tiles_.assign(count, tile::clean);
+    held_.assign(count, std::nullopt);
+    if (!in_covered && blend_fill(io_surface, {0, 0, width_, height_}, background_))
+      held_.assign(count, SDL_MapRGBA(io_surface.format, background_.r, background_.g, background_.b, 255));
     return;
   }
   for (tile& t : tiles_) t = t == tile::drawn && !in_covered ? tile::stale : tile::clean;
@@ -28,6 +31,10 @@ void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool i
 
 dirty_tiles::tile& dirty_tiles::at(int in_column, int in_row) {
   return tiles_[static_cast<size_t>(in_row) * static_cast<size_t>(columns_) + static_cast<size_t>(in_column)];
+}
+
+std::optional<uint32_t>& dirty_tiles::held(int in_column, int in_row) {
+  return held_[static_cast<size_t>(in_row) * static_cast<size_t>(columns_) + static_cast<size_t>(in_column)];
 }
 
 // Gives the stale tiles of [in_column, in_end) of the row the background, a run at a time.
@@ -39,9 +46,28 @@ void dirty_tiles::restore(int in_row, int in_column, int in_end) {
     }
     int end = c;
     while (end < in_end && at(end, in_row) == tile::stale) at(end++, in_row) = tile::clean;
-    blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, background_);
+    write_whole(in_row, c, end, background_);
     c = end;
   }
+}
+
+bool dirty_tiles::write_whole(int in_row, int in_column, int in_end, SDL_Color in_color) {
+  const uint32_t pixel = SDL_MapRGBA(surface_->format, in_color.r, in_color.g, in_color.b, 255);
+  bool ok = true;
+  for (int c = in_column; c < in_end;) {
+    if (held(c, in_row) == pixel) {
+      ++c;
+      continue;
+    }
+    int end = c;
+    while (end < in_end && held(end, in_row) != pixel) held(end++, in_row).reset();
+    if (blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, in_color))
+      for (int written = c; written < end; ++written) held(written, in_row) = pixel;
+    else
+      ok = false;
+    c = end;
+  }
+  return ok;
 }
 
 void dirty_tiles::mark(const SDL_FRect& in_rect) {
@@ -56,26 +82,25 @@ void dirty_tiles::mark(const SDL_FRect& in_rect) {
   const int c0 = tile_of(x0, width_), c1 = tile_of(x1, width_), r0 = tile_of(y0, height_), r1 = tile_of(y1, height_);
   for (int r = r0; r <= r1; ++r) {
     restore(r, c0, c1 + 1);
-    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn;
+    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn, held(c, r).reset();
   }
+}
+
+dirty_tiles::whole_tiles dirty_tiles::covered_by(const SDL_Rect& in_rect) const {
+  const SDL_Rect& r = in_rect;
+  // A tile at the surface's right or bottom edge is whole when the rectangle reaches that edge.
+  const int x1 = r.x + r.w == width_ ? columns_ : (r.x + r.w) / TILE, y1 = r.y + r.h == height_ ? rows_ : (r.y + r.h) / TILE;
+  return {(r.x + TILE - 1) / TILE, x1, (r.y + TILE - 1) / TILE, y1};
 }
 
 bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
   if (!surface_ || surface_->format->BytesPerPixel != 4) return false;
-  if (in_color.a == 255) {
-    mark({static_cast<float>(in_rect.x), static_cast<float>(in_rect.y), static_cast<float>(in_rect.w),
-          static_cast<float>(in_rect.h)});
-    return blend_fill(*surface_, in_rect, in_color);
-  }
   const SDL_Rect whole{0, 0, width_, height_};
   SDL_Rect r;
   if (!SDL_IntersectRect(&whole, &in_rect, &r)) return true;
-  // The tiles the rectangle covers whole; the rest of it is blended.
-  const int c0 = (r.x + TILE - 1) / TILE, c1 = (r.x + r.w) / TILE, r0 = (r.y + TILE - 1) / TILE,
-            r1 = (r.y + r.h) / TILE;
-  // A tile at the surface's right or bottom edge is whole when the rectangle reaches that edge.
-  const int columns = r.x + r.w == width_ ? columns_ : c1, rows = r.y + r.h == height_ ? rows_ : r1;
-  if (c0 >= columns || r0 >= rows || !mostly_fresh(c0, columns, r0, rows)) {
+  if (in_color.a == 255) return fill_opaque(r, in_color);
+  const whole_tiles w = covered_by(r);
+  if (w.x0 >= w.x1 || w.y0 >= w.y1 || !mostly_fresh(w.x0, w.x1, w.y0, w.y1)) {
     mark({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
     return blend_fill(*surface_, r, in_color);
   }
@@ -87,9 +112,34 @@ bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
     mark(part);
     return blend_fill(*surface_, {r.x, in_y0, r.w, in_y1 - in_y0}, in_color);
   };
-  bool ok = band(r.y, r0 * TILE);
-  for (int row = r0; row < rows && ok; ++row) ok = fill_run(row, c0, columns, r, in_color, over);
-  return ok && band(std::min(rows * TILE, height_), r.y + r.h);
+  bool ok = band(r.y, w.y0 * TILE);
+  for (int row = w.y0; row < w.y1 && ok; ++row) ok = fill_run(row, w.x0, w.x1, r, in_color, over);
+  return ok && band(std::min(w.y1 * TILE, height_), r.y + r.h);
+}
+
+// The rectangle (inside the surface) in one colour: its whole tiles a run
+// at a time, skipping those that hold it already, and no background first,
+// as nothing of them shows after; the parts of tiles around them as marked
+// drawings, first, since a mark reaches a pixel into its neighbours.
+bool dirty_tiles::fill_opaque(const SDL_Rect& in_rect, SDL_Color in_color) {
+  const SDL_Rect& r = in_rect;
+  const whole_tiles w = covered_by(r);
+  auto part = [&](int in_x0, int in_y0, int in_x1, int in_y1) {
+    if (in_x1 <= in_x0 || in_y1 <= in_y0) return true;
+    mark({static_cast<float>(in_x0), static_cast<float>(in_y0), static_cast<float>(in_x1 - in_x0),
+          static_cast<float>(in_y1 - in_y0)});
+    return blend_fill(*surface_, {in_x0, in_y0, in_x1 - in_x0, in_y1 - in_y0}, in_color);
+  };
+  if (w.x0 >= w.x1 || w.y0 >= w.y1) return part(r.x, r.y, r.x + r.w, r.y + r.h);
+  const int left = w.x0 * TILE, right = std::min(w.x1 * TILE, width_);
+  const int top = w.y0 * TILE, bottom = std::min(w.y1 * TILE, height_);
+  bool ok = part(r.x, r.y, r.x + r.w, top) && part(r.x, bottom, r.x + r.w, r.y + r.h) && part(r.x, top, left, bottom) &&
+            part(right, top, r.x + r.w, bottom);
+  for (int row = w.y0; row < w.y1 && ok; ++row) {
+    for (int c = w.x0; c < w.x1; ++c) at(c, row) = tile::drawn;
+    ok = write_whole(row, w.x0, w.x1, in_color);
+  }
+  return ok;
 }
 
 // Whether the tiles are worth a fill tile by tile: most of them not drawn
@@ -120,8 +170,13 @@ bool dirty_tiles::fill_run(int in_row, int in_column, int in_end, const SDL_Rect
     const bool fresh = at(c, in_row) != tile::drawn;
     int end = c;
     while (end < in_end && (at(end, in_row) != tile::drawn) == fresh) at(end++, in_row) = tile::drawn;
-    const int x0 = c * TILE, x1 = std::min(end * TILE, width_);
-    ok = blend_fill(*surface_, {x0, y, x1 - x0, h}, fresh ? in_over : in_color) && ok;
+    if (fresh) {
+      ok = write_whole(in_row, c, end, in_over) && ok;
+    } else {
+      for (int blended = c; blended < end; ++blended) held(blended, in_row).reset();
+      const int x0 = c * TILE, x1 = std::min(end * TILE, width_);
+      ok = blend_fill(*surface_, {x0, y, x1 - x0, h}, in_color) && ok;
+    }
     c = end;
   }
   blend(right, in_rect.x + in_rect.w);

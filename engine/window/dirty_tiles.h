@@ -4,9 +4,14 @@
 // filling the whole screen (a fill as costly as the rest of a frame), and
 // only as it draws there. A translucent fill over tiles nothing drew yet this
 // frame (a popup's dimmer) is then one colour written once, not a clear and
-// a blend.
+// a blend. A tile known to hold one colour whole (the ground, the
+// background, a dimmer's colour) is not written with that colour again: a
+// frame that fills the screen with its ground writes only the tiles the
+// last frame drew something else on.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine::window {
@@ -34,9 +39,20 @@ class dirty_tiles {
  private:
   enum class tile : unsigned char { clean, stale, drawn };  // stale: the last frame's pixels
   tile& at(int in_column, int in_row);
+  // The one pixel value the whole tile holds, when it is known to.
+  std::optional<uint32_t>& held(int in_column, int in_row);
   void restore(int in_row, int in_column, int in_end);
+  // Writes in_color (opaque) over the whole tiles [in_column, in_end) of
+  // the row, except those that hold it already; they hold it after.
+  bool write_whole(int in_row, int in_column, int in_end, SDL_Color in_color);
+  bool fill_opaque(const SDL_Rect& in_rect, SDL_Color in_color);
   bool mostly_fresh(int in_column, int in_end, int in_row, int in_rows);
   bool fill_run(int in_row, int in_column, int in_end, const SDL_Rect& in_rect, SDL_Color in_color, SDL_Color in_over);
+  // The tiles a rectangle covers whole, [x0, x1) by [y0, y1); empty when it covers none.
+  struct whole_tiles {
+    int x0, x1, y0, y1;
+  };
+  whole_tiles covered_by(const SDL_Rect& in_rect) const;
 
   SDL_Surface* surface_ = nullptr;
   SDL_Color background_{0, 0, 0, 255};
@@ -45,6 +61,7 @@ class dirty_tiles {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<tile> tiles_;
+  std::vector<std::optional<uint32_t>> held_;
 };
 
 }  // namespace engine::window
