@@ -19,6 +19,9 @@ namespace {
 constexpr int ROWS = 4;
 using floats = float __attribute__((vector_size(ROWS * sizeof(float))));
 using ints = int32_t __attribute__((vector_size(ROWS * sizeof(int32_t))));
+// Rows told drawn at once: a long turned line is told by the boxes of its
+// bands, not by its bounding box, which for a diagonal is most of the screen.
+constexpr int BAND = 4 * ROWS;
 
 // ceil(in_x) lane by lane, each held to [-1, in_width + 1] first: past
 // those a span's end reads the same (before the row, or past its end), and
@@ -138,6 +141,20 @@ void walk_rows(const quad_rows& in_q, int in_row, row_block& out_block) {
   std::memcpy(out_block.last, &last, sizeof last);
 }
 
+// A band of in_rows rows (at most BAND) from in_row on, walked into
+// out_blocks; the columns their spans reach (x from the first column walked,
+// and w), w 0 when no row has one.
+SDL_Rect walk_band(const quad_rows& in_q, int in_row, int in_rows, row_block* out_blocks) {
+  int lo = in_q.width, hi = 0;
+  for (int b = 0; b * ROWS < in_rows; ++b) {
+    walk_rows(in_q, in_row + b * ROWS, out_blocks[b]);
+    for (int k = 0; k < ROWS && b * ROWS + k < in_rows; ++k)
+      if (out_blocks[b].first[k] < out_blocks[b].last[k])
+        lo = std::min(lo, out_blocks[b].first[k]), hi = std::max(hi, out_blocks[b].last[k]);
+  }
+  return {lo, 0, std::max(0, hi - lo), in_rows};
+}
+
 // The row's span [in_first, in_last) in the picture's one colour: every
 // pixel there reads the same texel, so the per-pixel look-up is left out.
 void paint_one_colour(uint32_t* io_row, int in_first, int in_last, const texels& in_pic, const layout& in_f) {
@@ -173,7 +190,7 @@ void paint_texels(uint32_t* io_row, int in_first, int in_last, const row_walk& i
 }  // namespace
 
 bool turned_blit(SDL_Surface& io_surface, const screen_quad& in_quad, const SDL_Surface& in_picture, SDL_Color in_tint,
-                 const SDL_Rect& in_clip) {
+                 const SDL_Rect& in_clip, const std::function<void(const SDL_Rect&)>& in_drawing) {
   const SDL_PixelFormat& f = *io_surface.format;
   if (f.BytesPerPixel != 4 || in_picture.w < 1 || in_picture.h < 1) return false;
   const SDL_FPoint o = in_quad[0];
@@ -197,13 +214,18 @@ bool turned_blit(SDL_Surface& io_surface, const screen_quad& in_quad, const SDL_
   const texels pic = tinted(in_picture, in_tint, lay);
   const quad_rows q{o, e1, e2, det, e2.y / det, -e1.y / det, static_cast<float>(col_first) + 0.5f - o.x,
                     col_last - col_first};
-  row_block block;
-  for (int y = row_first; y < row_last; y += ROWS) {
-    walk_rows(q, y, block);
-    for (int k = 0; k < ROWS && y + k < row_last; ++k) {
+  row_block blocks[BAND / ROWS];
+  for (int band = row_first; band < row_last; band += BAND) {
+    const int rows = std::min(BAND, row_last - band);
+    const SDL_Rect box = walk_band(q, band, rows, blocks);
+    if (box.w <= 0) continue;
+    if (in_drawing) in_drawing({col_first + box.x, band, box.w, rows});
+    for (int i = 0; i < rows; ++i) {
+      const row_block& block = blocks[i / ROWS];
+      const int k = i % ROWS;
       if (block.first[k] >= block.last[k]) continue;
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(io_surface.pixels) +
-                                              static_cast<ptrdiff_t>(y + k) * io_surface.pitch) +
+                                              static_cast<ptrdiff_t>(band + i) * io_surface.pitch) +
                   col_first;
       if (pic.one_colour)
         paint_one_colour(row, block.first[k], block.last[k], pic, lay);

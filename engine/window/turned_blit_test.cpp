@@ -220,6 +220,40 @@ TEST_P(turned_blit_test, paints_random_parallelograms_as_each_pixel_mapped_on_it
   }
 }
 
+// The window's tiles are told what a blit is about to draw: each band of
+// rows before its pixels change, every pixel it changes inside a band told,
+// and a long diagonal line claims far less than its bounding box.
+TEST_P(turned_blit_test, tells_each_band_of_rows_before_drawing_it) {
+  const screen_quad line = turned(30, 23, 90, 2, 35);
+  for (const auto& [name, pic] : pictures_) {
+    SCOPED_TRACE(name);
+    ground();
+    std::vector<SDL_Rect> told;
+    auto unchanged = [&](const SDL_Rect& in_band) {
+      for (int y = std::max(0, in_band.y); y < std::min(H, in_band.y + in_band.h); ++y)
+        if (std::memcmp(static_cast<const uint8_t*>(made_->pixels) + y * made_->pitch,
+                        static_cast<const uint8_t*>(expected_->pixels) + y * expected_->pitch, W * 4))
+          return false;
+      return true;
+    };
+    ASSERT_TRUE(turned_blit(*made_, line, *pic, {255, 255, 255, 255}, {0, 0, W, H}, [&](const SDL_Rect& in_band) {
+      EXPECT_TRUE(unchanged(in_band)) << "band at row " << in_band.y << " drawn before it was told";
+      told.push_back(in_band);
+    }));
+    int claimed = 0;
+    for (const SDL_Rect& band : told) claimed += band.w * band.h;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const SDL_Point p{x, y};
+        const bool changed = std::memcmp(static_cast<const uint8_t*>(made_->pixels) + y * made_->pitch + x * 4,
+                                         static_cast<const uint8_t*>(expected_->pixels) + y * expected_->pitch + x * 4, 4);
+        const bool inside = std::any_of(told.begin(), told.end(), [&](const SDL_Rect& in_band) { return SDL_PointInRect(&p, &in_band); });
+        EXPECT_TRUE(!changed || inside) << "(" << x << ", " << y << ") drawn outside the bands told";
+      }
+    EXPECT_LT(claimed, W * H / 2);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(layouts, turned_blit_test, ::testing::Values(SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888));
 
 }  // namespace
