@@ -7,6 +7,16 @@
 
 namespace engine::window {
 
+namespace {
+
+// What a tile written whole with the opaque colour is known to hold (24
+// bits, so never dirty_tiles::UNKNOWN).
+uint32_t colour_key(SDL_Color in_color) {
+  return static_cast<uint32_t>(in_color.r) << 16 | static_cast<uint32_t>(in_color.g) << 8 | in_color.b;
+}
+
+}  // namespace
+
 void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool in_covered) {
   in_background.a = 255;
   const bool known = surface_ == &io_surface && width_ == io_surface.w && height_ == io_surface.h &&
@@ -21,9 +31,9 @@ void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool i
     rows_ = (height_ + TILE - 1) / TILE;
     const size_t count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
     tiles_.assign(count, tile::clean);
-    held_.assign(count, std::nullopt);
+    held_.assign(count, UNKNOWN);
     if (!in_covered && blend_fill(io_surface, {0, 0, width_, height_}, background_))
-      held_.assign(count, SDL_MapRGBA(io_surface.format, background_.r, background_.g, background_.b, 255));
+      held_.assign(count, colour_key(background_));
     return;
   }
   for (tile& t : tiles_) t = t == tile::drawn && !in_covered ? tile::stale : tile::clean;
@@ -33,7 +43,7 @@ dirty_tiles::tile& dirty_tiles::at(int in_column, int in_row) {
   return tiles_[static_cast<size_t>(in_row) * static_cast<size_t>(columns_) + static_cast<size_t>(in_column)];
 }
 
-std::optional<uint32_t>& dirty_tiles::held(int in_column, int in_row) {
+uint32_t& dirty_tiles::held(int in_column, int in_row) {
   return held_[static_cast<size_t>(in_row) * static_cast<size_t>(columns_) + static_cast<size_t>(in_column)];
 }
 
@@ -52,19 +62,19 @@ void dirty_tiles::restore(int in_row, int in_column, int in_end) {
 }
 
 bool dirty_tiles::write_whole(int in_row, int in_column, int in_end, SDL_Color in_color) {
-  const uint32_t pixel = SDL_MapRGBA(surface_->format, in_color.r, in_color.g, in_color.b, 255);
+  const uint32_t key = colour_key(in_color);
+  uint32_t* held_row = &held(0, in_row);
   bool ok = true;
   for (int c = in_column; c < in_end;) {
-    if (held(c, in_row) == pixel) {
+    if (held_row[c] == key) {
       ++c;
       continue;
     }
-    int end = c;
-    while (end < in_end && held(end, in_row) != pixel) held(end++, in_row).reset();
-    if (blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, in_color))
-      for (int written = c; written < end; ++written) held(written, in_row) = pixel;
-    else
-      ok = false;
+    int end = c + 1;
+    while (end < in_end && held_row[end] != key) ++end;
+    const bool written = blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, in_color);
+    std::fill(held_row + c, held_row + end, written ? key : UNKNOWN);
+    ok = ok && written;
     c = end;
   }
   return ok;
@@ -82,7 +92,7 @@ void dirty_tiles::mark(const SDL_FRect& in_rect) {
   const int c0 = tile_of(x0, width_), c1 = tile_of(x1, width_), r0 = tile_of(y0, height_), r1 = tile_of(y1, height_);
   for (int r = r0; r <= r1; ++r) {
     restore(r, c0, c1 + 1);
-    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn, held(c, r).reset();
+    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn, held(c, r) = UNKNOWN;
   }
 }
 
@@ -95,12 +105,16 @@ dirty_tiles::whole_tiles dirty_tiles::covered_by(const SDL_Rect& in_rect) const 
 
 bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
   if (!surface_ || surface_->format->BytesPerPixel != 4) return false;
-  const SDL_Rect whole{0, 0, width_, height_};
-  SDL_Rect r;
-  if (!SDL_IntersectRect(&whole, &in_rect, &r)) return true;
-  if (in_color.a == 255) return fill_opaque(r, in_color);
+  // Cut to the surface here: most fills are a few pixels (edges, bones), and the library's cut is a call.
+  const int x0 = std::max(in_rect.x, 0), y0 = std::max(in_rect.y, 0);
+  const int x1 = std::min(in_rect.x + in_rect.w, width_), y1 = std::min(in_rect.y + in_rect.h, height_);
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   const whole_tiles w = covered_by(r);
-  if (w.x0 >= w.x1 || w.y0 >= w.y1 || !mostly_fresh(w.x0, w.x1, w.y0, w.y1)) {
+  const bool some_whole = w.x0 < w.x1 && w.y0 < w.y1;
+  if (some_whole && in_color.a == 255) return fill_opaque(r, w, in_color);
+  // Within a tile or two (a frame's edge, a bone's box), or over tiles mostly drawn: as any drawing.
+  if (!some_whole || !mostly_fresh(w.x0, w.x1, w.y0, w.y1)) {
     mark({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
     return blend_fill(*surface_, r, in_color);
   }
@@ -121,16 +135,15 @@ bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
 // at a time, skipping those that hold it already, and no background first,
 // as nothing of them shows after; the parts of tiles around them as marked
 // drawings, first, since a mark reaches a pixel into its neighbours.
-bool dirty_tiles::fill_opaque(const SDL_Rect& in_rect, SDL_Color in_color) {
+bool dirty_tiles::fill_opaque(const SDL_Rect& in_rect, const whole_tiles& in_whole, SDL_Color in_color) {
   const SDL_Rect& r = in_rect;
-  const whole_tiles w = covered_by(r);
+  const whole_tiles& w = in_whole;
   auto part = [&](int in_x0, int in_y0, int in_x1, int in_y1) {
     if (in_x1 <= in_x0 || in_y1 <= in_y0) return true;
     mark({static_cast<float>(in_x0), static_cast<float>(in_y0), static_cast<float>(in_x1 - in_x0),
           static_cast<float>(in_y1 - in_y0)});
     return blend_fill(*surface_, {in_x0, in_y0, in_x1 - in_x0, in_y1 - in_y0}, in_color);
   };
-  if (w.x0 >= w.x1 || w.y0 >= w.y1) return part(r.x, r.y, r.x + r.w, r.y + r.h);
   const int left = w.x0 * TILE, right = std::min(w.x1 * TILE, width_);
   const int top = w.y0 * TILE, bottom = std::min(w.y1 * TILE, height_);
   bool ok = part(r.x, r.y, r.x + r.w, top) && part(r.x, bottom, r.x + r.w, r.y + r.h) && part(r.x, top, left, bottom) &&
@@ -173,7 +186,7 @@ bool dirty_tiles::fill_run(int in_row, int in_column, int in_end, const SDL_Rect
     if (fresh) {
       ok = write_whole(in_row, c, end, in_over) && ok;
     } else {
-      for (int blended = c; blended < end; ++blended) held(blended, in_row).reset();
+      for (int blended = c; blended < end; ++blended) held(blended, in_row) = UNKNOWN;
       const int x0 = c * TILE, x1 = std::min(end * TILE, width_);
       ok = blend_fill(*surface_, {x0, y, x1 - x0, h}, in_color) && ok;
     }

@@ -11,7 +11,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace engine::window {
@@ -39,20 +38,21 @@ class dirty_tiles {
  private:
   enum class tile : unsigned char { clean, stale, drawn };  // stale: the last frame's pixels
   tile& at(int in_column, int in_row);
-  // The one pixel value the whole tile holds, when it is known to.
-  std::optional<uint32_t>& held(int in_column, int in_row);
+  // The opaque colour the whole tile holds (its key), or UNKNOWN.
+  static constexpr uint32_t UNKNOWN = 0xFFFFFFFFu;
+  uint32_t& held(int in_column, int in_row);
   void restore(int in_row, int in_column, int in_end);
   // Writes in_color (opaque) over the whole tiles [in_column, in_end) of
   // the row, except those that hold it already; they hold it after.
   bool write_whole(int in_row, int in_column, int in_end, SDL_Color in_color);
-  bool fill_opaque(const SDL_Rect& in_rect, SDL_Color in_color);
-  bool mostly_fresh(int in_column, int in_end, int in_row, int in_rows);
-  bool fill_run(int in_row, int in_column, int in_end, const SDL_Rect& in_rect, SDL_Color in_color, SDL_Color in_over);
   // The tiles a rectangle covers whole, [x0, x1) by [y0, y1); empty when it covers none.
   struct whole_tiles {
     int x0, x1, y0, y1;
   };
   whole_tiles covered_by(const SDL_Rect& in_rect) const;
+  bool fill_opaque(const SDL_Rect& in_rect, const whole_tiles& in_whole, SDL_Color in_color);
+  bool mostly_fresh(int in_column, int in_end, int in_row, int in_rows);
+  bool fill_run(int in_row, int in_column, int in_end, const SDL_Rect& in_rect, SDL_Color in_color, SDL_Color in_over);
 
   SDL_Surface* surface_ = nullptr;
   SDL_Color background_{0, 0, 0, 255};
@@ -61,7 +61,7 @@ class dirty_tiles {
   int columns_ = 0;
   int rows_ = 0;
   std::vector<tile> tiles_;
-  std::vector<std::optional<uint32_t>> held_;
+  std::vector<uint32_t> held_;
 };
 
 }  // namespace engine::window
