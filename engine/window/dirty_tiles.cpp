@@ -148,11 +148,19 @@ bool dirty_tiles::fill_opaque(const SDL_Rect& in_rect, const whole_tiles& in_who
   const int top = w.y0 * TILE, bottom = std::min(w.y1 * TILE, height_);
   bool ok = part(r.x, r.y, r.x + r.w, top) && part(r.x, bottom, r.x + r.w, r.y + r.h) && part(r.x, top, left, bottom) &&
             part(right, top, r.x + r.w, bottom);
-  for (int row = w.y0; row < w.y1 && ok; ++row) {
-    for (int c = w.x0; c < w.x1; ++c) at(c, row) = tile::drawn;
-    ok = write_whole(row, w.x0, w.x1, in_color);
+  const uint32_t key = colour_key(in_color);
+  bool any_held = false;
+  for (int row = w.y0; row < w.y1; ++row)
+    for (int c = w.x0; c < w.x1; ++c) at(c, row) = tile::drawn, any_held = any_held || held(c, row) == key;
+  if (any_held) {
+    for (int row = w.y0; row < w.y1 && ok; ++row) ok = write_whole(row, w.x0, w.x1, in_color);
+    return ok;
   }
-  return ok;
+  // None holds it yet (a ground under figures that move): one fill, not one a row.
+  const bool written = ok && blend_fill(*surface_, {left, top, right - left, bottom - top}, in_color);
+  for (int row = w.y0; row < w.y1; ++row)
+    for (int c = w.x0; c < w.x1; ++c) held(c, row) = written ? key : UNKNOWN;
+  return written;
 }
 
 // Whether the tiles are worth a fill tile by tile: most of them not drawn
