@@ -110,10 +110,11 @@ bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
   const int x1 = std::min(in_rect.x + in_rect.w, width_), y1 = std::min(in_rect.y + in_rect.h, height_);
   if (x1 <= x0 || y1 <= y0) return true;
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  const whole_tiles w = covered_by(r);
+  // Narrower or lower than a tile (a frame's edge, a bone's box) it covers none whole.
+  const whole_tiles w = r.w >= TILE && r.h >= TILE ? covered_by(r) : whole_tiles{0, 0, 0, 0};
   const bool some_whole = w.x0 < w.x1 && w.y0 < w.y1;
   if (some_whole && in_color.a == 255) return fill_opaque(r, w, in_color);
-  // Within a tile or two (a frame's edge, a bone's box), or over tiles mostly drawn: as any drawing.
+  // Within a tile or two, or over tiles mostly drawn: as any drawing.
   if (!some_whole || !mostly_fresh(w.x0, w.x1, w.y0, w.y1)) {
     mark({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
     return blend_fill(*surface_, r, in_color);
