@@ -9,8 +9,7 @@ namespace engine::window {
 
 namespace {
 
-// What a tile written whole with the opaque colour is known to hold (24
-// bits, so never dirty_tiles::UNKNOWN).
+// What a tile written whole with the opaque colour is known to hold.
 uint32_t colour_key(SDL_Color in_color) {
   return static_cast<uint32_t>(in_color.r) << 16 | static_cast<uint32_t>(in_color.g) << 8 | in_color.b;
 }
@@ -30,13 +29,12 @@ void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool i
     columns_ = (width_ + TILE - 1) / TILE;
     rows_ = (height_ + TILE - 1) / TILE;
     const size_t count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
-    tiles_.assign(count, tile::clean);
-    held_.assign(count, UNKNOWN);
-    if (!in_covered && blend_fill(io_surface, {0, 0, width_, height_}, background_))
-      held_.assign(count, colour_key(background_));
+    held_.assign(count, colour_key(background_));
+    const bool filled = !in_covered && blend_fill(io_surface, {0, 0, width_, height_}, background_);
+    tiles_.assign(count, filled ? keeping_known(tile::known, tile::clean) : tile::clean);
     return;
   }
-  for (tile& t : tiles_) t = t == tile::drawn && !in_covered ? tile::stale : tile::clean;
+  for (tile& t : tiles_) t = keeping_known(t, state(t) == tile::drawn && !in_covered ? tile::stale : tile::clean);
 }
 
 dirty_tiles::tile& dirty_tiles::at(int in_column, int in_row) {
@@ -50,12 +48,13 @@ uint32_t& dirty_tiles::held(int in_column, int in_row) {
 // Gives the stale tiles of [in_column, in_end) of the row the background, a run at a time.
 void dirty_tiles::restore(int in_row, int in_column, int in_end) {
   for (int c = in_column; c < in_end;) {
-    if (at(c, in_row) != tile::stale) {
+    if (state(at(c, in_row)) != tile::stale) {
       ++c;
       continue;
     }
     int end = c;
-    while (end < in_end && at(end, in_row) == tile::stale) at(end++, in_row) = tile::clean;
+    for (; end < in_end && state(at(end, in_row)) == tile::stale; ++end)
+      at(end, in_row) = keeping_known(at(end, in_row), tile::clean);
     write_whole(in_row, c, end, background_);
     c = end;
   }
@@ -63,17 +62,22 @@ void dirty_tiles::restore(int in_row, int in_column, int in_end) {
 
 bool dirty_tiles::write_whole(int in_row, int in_column, int in_end, SDL_Color in_color) {
   const uint32_t key = colour_key(in_color);
+  tile* tiles_row = &at(0, in_row);
   uint32_t* held_row = &held(0, in_row);
+  auto holds = [&](int in_c) { return is_known(tiles_row[in_c]) && held_row[in_c] == key; };
   bool ok = true;
   for (int c = in_column; c < in_end;) {
-    if (held_row[c] == key) {
+    if (holds(c)) {
       ++c;
       continue;
     }
     int end = c + 1;
-    while (end < in_end && held_row[end] != key) ++end;
+    while (end < in_end && !holds(end)) ++end;
     const bool written = blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, in_color);
-    std::fill(held_row + c, held_row + end, written ? key : UNKNOWN);
+    for (int t = c; t < end; ++t) {
+      held_row[t] = key;
+      tiles_row[t] = written ? keeping_known(tile::known, state(tiles_row[t])) : state(tiles_row[t]);
+    }
     ok = ok && written;
     c = end;
   }
@@ -92,7 +96,7 @@ void dirty_tiles::mark(const SDL_FRect& in_rect) {
   const int c0 = tile_of(x0, width_), c1 = tile_of(x1, width_), r0 = tile_of(y0, height_), r1 = tile_of(y1, height_);
   for (int r = r0; r <= r1; ++r) {
     restore(r, c0, c1 + 1);
-    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn, held(c, r) = UNKNOWN;
+    std::fill(&at(c0, r), &at(c1, r) + 1, tile::drawn);
   }
 }
 
@@ -152,15 +156,21 @@ bool dirty_tiles::fill_opaque(const SDL_Rect& in_rect, const whole_tiles& in_who
   const uint32_t key = colour_key(in_color);
   bool any_held = false;
   for (int row = w.y0; row < w.y1; ++row)
-    for (int c = w.x0; c < w.x1; ++c) at(c, row) = tile::drawn, any_held = any_held || held(c, row) == key;
+    for (int c = w.x0; c < w.x1; ++c) any_held = any_held || (is_known(at(c, row)) && held(c, row) == key);
   if (any_held) {
-    for (int row = w.y0; row < w.y1 && ok; ++row) ok = write_whole(row, w.x0, w.x1, in_color);
+    for (int row = w.y0; row < w.y1 && ok; ++row) {
+      ok = write_whole(row, w.x0, w.x1, in_color);
+      for (int c = w.x0; c < w.x1; ++c) at(c, row) = keeping_known(at(c, row), tile::drawn);
+    }
     return ok;
   }
   // None holds it yet (a ground under figures that move): one fill, not one a row.
   const bool written = ok && blend_fill(*surface_, {left, top, right - left, bottom - top}, in_color);
   for (int row = w.y0; row < w.y1; ++row)
-    for (int c = w.x0; c < w.x1; ++c) held(c, row) = written ? key : UNKNOWN;
+    for (int c = w.x0; c < w.x1; ++c) {
+      held(c, row) = key;
+      at(c, row) = written ? keeping_known(tile::known, tile::drawn) : tile::drawn;
+    }
   return written;
 }
 
@@ -170,7 +180,7 @@ bool dirty_tiles::mostly_fresh(int in_column, int in_end, int in_row, int in_row
   constexpr int ENOUGH = 64;
   int fresh = 0, all = 0;
   for (int row = in_row; row < in_rows; ++row)
-    for (int c = in_column; c < in_end; ++c, ++all) fresh += at(c, row) != tile::drawn ? 1 : 0;
+    for (int c = in_column; c < in_end; ++c, ++all) fresh += state(at(c, row)) != tile::drawn ? 1 : 0;
   return fresh >= ENOUGH && 2 * fresh >= all;
 }
 
@@ -189,13 +199,15 @@ bool dirty_tiles::fill_run(int in_row, int in_column, int in_end, const SDL_Rect
   };
   blend(in_rect.x, left);
   for (int c = in_column; c < in_end;) {
-    const bool fresh = at(c, in_row) != tile::drawn;
+    const bool fresh = state(at(c, in_row)) != tile::drawn;
     int end = c;
-    while (end < in_end && (at(end, in_row) != tile::drawn) == fresh) at(end++, in_row) = tile::drawn;
+    while (end < in_end && (state(at(end, in_row)) != tile::drawn) == fresh) ++end;
     if (fresh) {
+      // Blended over the background they hold, or would: the one colour over it, unless they hold it already.
       ok = write_whole(in_row, c, end, in_over) && ok;
+      for (int t = c; t < end; ++t) at(t, in_row) = keeping_known(at(t, in_row), tile::drawn);
     } else {
-      for (int blended = c; blended < end; ++blended) held(blended, in_row) = UNKNOWN;
+      std::fill(&at(c, in_row), &at(end - 1, in_row) + 1, tile::drawn);
       const int x0 = c * TILE, x1 = std::min(end * TILE, width_);
       ok = blend_fill(*surface_, {x0, y, x1 - x0, h}, in_color) && ok;
     }

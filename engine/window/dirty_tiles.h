@@ -36,10 +36,18 @@ class dirty_tiles {
   void forget() { surface_ = nullptr; }
 
  private:
-  enum class tile : unsigned char { clean, stale, drawn };  // stale: the last frame's pixels
+  // stale: the last frame's pixels. A state may carry `known`: the whole
+  // tile holds the one opaque colour held() names. Any drawing sets a plain
+  // state, which drops what was known in the same store.
+  enum class tile : unsigned char { clean, stale, drawn, known = 4 };
   tile& at(int in_column, int in_row);
-  // The opaque colour the whole tile holds (its key), or UNKNOWN.
-  static constexpr uint32_t UNKNOWN = 0xFFFFFFFFu;
+  static tile state(tile in_tile) { return static_cast<tile>(static_cast<unsigned>(in_tile) & 3u); }
+  static bool is_known(tile in_tile) { return (static_cast<unsigned>(in_tile) & 4u) != 0; }
+  // The state changed, what is known of the tile's colour kept.
+  static tile keeping_known(tile in_tile, tile in_state) {
+    return static_cast<tile>((static_cast<unsigned>(in_tile) & 4u) | static_cast<unsigned>(in_state));
+  }
+  // The colour (its key) a known tile holds.
   uint32_t& held(int in_column, int in_row);
   void restore(int in_row, int in_column, int in_end);
   // Writes in_color (opaque) over the whole tiles [in_column, in_end) of
