@@ -560,8 +560,11 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   if (pixels) {
     // Queued drawing lands first.
     SDL_RenderFlush(renderer_);
-    drawn_.mark(bounds(in_quad));
-    if (turned_blit(*direct_, in_quad, *pixels->surface, style.tint, view_)) return;
+    const auto drawing = [this](const SDL_Rect& in_band) {
+      drawn_.mark({static_cast<float>(in_band.x), static_cast<float>(in_band.y), static_cast<float>(in_band.w),
+                   static_cast<float>(in_band.h)});
+    };
+    if (turned_blit(*direct_, in_quad, *pixels->surface, style.tint, view_, drawing)) return;
   }
   build_quad(in_quad, style, vertices_);
   submit(tex);

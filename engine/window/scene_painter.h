@@ -79,8 +79,15 @@ class scene_painter {
   // false when the frame would draw the same as the last one drawn, which
   // then still shows (nothing is drawn).
   bool paint(app& in_app);
-  // The next paint draws, changed or not (the window's pixels were lost).
+  // The next paint draws, changed or not.
   void invalidate() noexcept { stale_ = true; }
+  // The target surface may have lost its pixels or been made anew at the
+  // same place (a window event, a size change): the next paint draws, and
+  // fills the surface whole first instead of trusting what its tiles held.
+  void surface_lost() noexcept {
+    drawn_.forget();
+    stale_ = true;
+  }
   // The surface a software renderer draws into (null: unknown), so that
   // translucent fills can be blended into it directly; set before paint.
   void set_target_surface(SDL_Surface* in_surface) noexcept {

@@ -443,6 +443,23 @@ TEST_F(scene_painter_test, an_opaque_image_over_the_whole_view_hides_what_lies_u
   EXPECT_TRUE(is(at(100, 10), 24, 26, 32));
 }
 
+// The painter keeps what each part of the surface holds between frames; a
+// surface that lost its pixels (a window event) is drawn whole again, the
+// ground over the whole view included.
+TEST_F(scene_painter_test, a_surface_that_lost_its_pixels_is_drawn_whole_again) {
+  make_image({W / 2.0f, H / 2.0f}, {W, H}, {0, 1, 0, 1});
+  make_image({150, 50}, {20, 20}, {0, 0, 1, 1});
+  paint();
+  painter_->invalidate();
+  paint();
+  SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 255, 0, 255, 255));
+  painter_->surface_lost();
+  paint();
+  for (const SDL_Point p : {SDL_Point{1, 1}, SDL_Point{30, 50}, SDL_Point{W - 1, H - 1}})
+    EXPECT_TRUE(is(at(static_cast<float>(p.x), static_cast<float>(p.y)), 0, 255, 0)) << p.x << "," << p.y;
+  EXPECT_TRUE(is(at(150, 50), 0, 0, 255));
+}
+
 // What the frame draws and what a tap hits are read from the tree's shape
 // and kept: a sibling moved in front draws in front and takes the tap.
 TEST_F(scene_painter_test, a_sibling_moved_in_front_draws_and_hits_in_front) {

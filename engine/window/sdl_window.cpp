@@ -143,8 +143,9 @@ int sdl_window::pump_events() {
   int count = 0;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    // Shown, uncovered, resized or restored: what the window showed may be lost.
-    if (e.type == SDL_WINDOWEVENT) invalidate();
+    // Shown, uncovered, resized or restored: what the window showed may be
+    // lost, and its surface made anew (SDL may give it the same address).
+    if (e.type == SDL_WINDOWEVENT) painter_->surface_lost();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       take_window_size();
       continue;
@@ -230,7 +231,7 @@ void sdl_window::take_window_size() {
   width_ = w;
   height_ = h;
   set_screen_size({static_cast<float>(w), static_cast<float>(h)});
-  invalidate();
+  painter_->surface_lost();
 }
 
 int sdl_window::save_png(const std::string& in_path) const {

@@ -3,10 +3,12 @@
 // edge, and each takes its own tap; a tap beside an open list closes it;
 // the current stage's marker shows once the stage leaves the view, clear of
 // the buttons' captions and badges; the
-// filter's entries and the links read as they should. What shows is read
-// from the frame the window's painter draws.
+// filter's entries and the links read as they should; a frame drawn over
+// the last one holds the pixels of one drawn whole. What shows is read from
+// the frame the window's painter draws.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,6 +68,45 @@ class map_hud : public e2e_support::composed_client_test {
 
   std::unique_ptr<test_support::offscreen_painter> painter_;
 };
+
+// The painter keeps what each tile of the window holds from frame to frame
+// and writes only what it must: frame by frame, over the map at rest, while
+// its ground is dragged and under a popup's dimmer fading in, it holds the
+// very pixels of a painter that fills its surface whole first every frame.
+TEST_F(map_hud, a_frame_drawn_over_the_last_holds_the_pixels_of_one_drawn_whole) {
+  ASSERT_TRUE(to_the_map());
+  settle(30);
+  test_support::offscreen_painter whole;
+  ASSERT_TRUE(whole.ready());
+  auto same_as_whole = [&] {
+    paint();
+    whole.surface_lost();
+    whole.paint(app_);
+    const SDL_Surface& kept = *painter_->surface();
+    const SDL_Surface& fresh = *whole.surface();
+    for (int y = 0; y < kept.h; ++y)
+      if (std::memcmp(static_cast<const uint8_t*>(kept.pixels) + y * kept.pitch,
+                      static_cast<const uint8_t*>(fresh.pixels) + y * fresh.pitch, static_cast<size_t>(kept.w) * 4) != 0)
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(same_as_whole()) << "the map";
+  EXPECT_TRUE(same_as_whole()) << "the map at rest";
+  int frame = 0;
+  const test_support::frame_step painted = [&] {
+    tap_step()();
+    EXPECT_TRUE(same_as_whole()) << "frame " << frame;
+    ++frame;
+  };
+  engine::vec2 from;
+  ASSERT_TRUE(test_support::free_point_on(*engine::find("touch"), from));
+  const engine::vec2 screen = engine::screen_size();
+  test_support::drag(from, {from.x + screen.x / 5.0f, from.y - screen.y / 7.0f}, painted);
+  for (int i = 0; i < 20; ++i) painted();
+  ns_popup::popup_mgr::instance().show_common_popup("Notice", "The map behind a dimmer.");
+  for (int i = 0; i < 30; ++i) painted();
+  EXPECT_GT(frame, 50);
+}
 
 TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_take_their_taps) {
   // A player of guild team 1, whose regions hold buffs.

@@ -45,6 +45,8 @@ class offscreen_painter {
     return painter_->record();
   }
   const engine::window::frame_record& record() const { return painter_->record(); }
+  // The next paint fills the surface whole first, trusting nothing it held (as after a window event).
+  void surface_lost() { painter_->surface_lost(); }
   int height() const noexcept { return surface_ != nullptr ? surface_->h : 0; }
   const SDL_Surface* surface() const noexcept { return surface_; }
 
