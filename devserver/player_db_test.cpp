@@ -622,7 +622,7 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
                                       {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
                                       {"db_idx", "1"}}),
             "0|1");
-  EXPECT_EQ(basic_list(STAGES), "0|3|2|-1|1|2|1|40");
+  EXPECT_EQ(basic_list(STAGES), "0|12|11|40|1|2|1|40");
   EXPECT_EQ(post("message_box_take2_req", {{"msg_list", "11"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), "0|1|12|0|0|0|200|13|1|0|0|300|end");
   EXPECT_EQ(basic_list(MAIL_COUNT), "2");

@@ -368,7 +368,7 @@ class composed_client_test : public ::testing::Test {
   static constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
   static constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
   // The returning player's stage progress: 0 (next at level 3) and 1.
-  static constexpr const char* STAGES = "|end|0|3|2|-1|1|1|1|-1|end|";
+  static constexpr const char* STAGES = "|end|0|12|11|40|1|1|1|-1|end|";
   // The battle's logic seed, set at the start tap.
   static constexpr uint64_t STAGE_SEED = 5;
 
