@@ -23,6 +23,7 @@
 #include "engine/ui_screen_bounds.h"
 #include "engine/world.h"
 #include "frame/game_info_mgr.h"
+#include "frame/game_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
 #include "goods/reward_gacha.h"
@@ -71,6 +72,14 @@ class composed_client_test : public ::testing::Test {
     game_info_mgr::instance().set_uid("");
   }
 
+  // The client as a fresh device signing in again: nothing of the session
+  // before it is held on the device, so what it shows comes from the server.
+  bool sign_in_again() {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    game_info_mgr::instance().reset();
+    game_info_mgr::instance().set_uid(KNOWN_UID);
+    return game_mgr::instance().relogin() == 1;
+  }
   // A devserver keeping the player's game in that data folder, on the port
   // of the one before it (the client keeps the game addresses it was given).
   bool restart_server_on(const std::string& in_data_dir) {
