@@ -469,6 +469,8 @@ void server::set_state(const std::string& key, const std::string& value) {
   impl_->state[key] = value;
   // The kept accounts start again from the state's player.
   if (key == "uid" || key == "nickname" || key == "recorded_version" || key == "email") impl_->restart_accounts();
+  // A test's way to the idle stay's claim without waiting out the time away.
+  if (key == STAY_SECONDS_PASSED) impl_->player.add_stay_seconds(std::strtoll(value.c_str(), nullptr, 10));
 }
 
 std::string server::state(const std::string& key) const {

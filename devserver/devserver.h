@@ -80,6 +80,9 @@ struct options {
 
 // The player database's file name in the data folder.
 inline constexpr const char* PLAYER_DB_FILE = "devserver.sqlite";
+// The state key whose setting to N counts N seconds more away for the
+// state player's idle stay held now.
+inline constexpr const char* STAY_SECONDS_PASSED = "stay_seconds_passed";
 
 // Result code of the answer to a name that has neither fixture nor script.
 inline constexpr int UNKNOWN_RESULT = -404;

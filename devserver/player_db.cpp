@@ -314,4 +314,9 @@ void player_db::set_meta(std::string_view in_key, std::string_view in_value) {
   db_.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)").bind(in_key, in_value).run();
 }
 
+void player_db::add_stay_seconds(int64_t in_seconds) {
+  db_.prepare("UPDATE offline_mode SET seconds = seconds + ? WHERE stage >= 0").bind(in_seconds).run();
+  note_write();
+}
+
 }  // namespace devserver

@@ -205,6 +205,9 @@ class player_db {
   // The player's value of a kept setting (nickname, attendance, ...), or "".
   std::string meta(std::string_view in_key);
   void set_meta(std::string_view in_key, std::string_view in_value);
+  // The idle stay held now counts that many seconds more away, as though
+  // the player had been gone so much longer (none held: nothing changes).
+  void add_stay_seconds(int64_t in_seconds);
 
   // Changes whenever the database changed, by this connection's writes
   // (`note_write` after each commit) or another connection's.

@@ -556,6 +556,27 @@ TEST_F(player_db_http, the_idle_stay_counts_the_time_away_and_pays_once) {
   EXPECT_EQ(violations_text(), "offline_mode_reward_take_req: refused: away 0 s, under 300\n");
 }
 
+// The stay's seconds passed, set through the control endpoint, count only
+// for a stay held then: the returning player's stage 0 (level 12) held, an
+// hour more away pays the claim; held anew, the time away starts at 0.
+TEST_F(player_db_http, the_stay_seconds_passed_count_for_the_stay_held_then) {
+  const auto pass = [this](const std::string& in_seconds) {
+    ASSERT_EQ(client_->Post("/__state?key=stay_seconds_passed&value=" + in_seconds)->status, 200);
+  };
+  const form claim = {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "900"}, {"db_idx", "1"}};
+  pass("3600");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "-1|-1") << "no stay held";
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "0"}, {"db_idx", "1"}}), "0|1|0");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "0|0");
+  pass("3600");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "0|3600");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|1");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "0|0");
+  pass("299");
+  EXPECT_EQ(post("offline_mode_reward_take_req", claim), "0|0") << "under five minutes";
+  EXPECT_EQ(violations_text(), "offline_mode_reward_take_req: refused: away 299 s, under 300\n");
+}
+
 // A cure takes its price and leaves the listed heroes without injury; a
 // hero not owned or not injured, or a price the player cannot pay, cures none.
 TEST_F(player_db_http, an_injury_cure_is_paid_for_and_kept) {
@@ -744,7 +765,7 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
                                       {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
                                       {"db_idx", "1"}, {"exp_hero_list", "31|50"}}),
             "0|1");
-  EXPECT_EQ(basic_list(STAGES), "0|3|2|-1|1|2|1|40");
+  EXPECT_EQ(basic_list(STAGES), "0|12|11|40|1|2|1|40");
   EXPECT_EQ(basic_list(HEROES).substr(0, 7), "31|170|");
   EXPECT_EQ(post("message_box_take2_req", {{"msg_list", "11"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), "0|1|12|0|0|0|200|13|1|0|0|300|end");

@@ -23,6 +23,7 @@ void offline_mode_result::init() {
   txt_time_ = ns_popup::find_widget<engine::text>(owner(), "txt_time", TAG);
   txt_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
   set_hide_when_click_dark_layer(false);
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool offline_mode_result::set_info(const obj_list& in_obj_list) {

@@ -177,9 +177,10 @@ TEST_F(stage_requests, reward_confirmations_skip_sub_entries_and_a_refusal_refet
   drain();
   drain();
   EXPECT_EQ(sent("stage_get3_req").size(), 1u);
-  // The fixture's progress replaced ours: stage 0 at lv 3, stage 1 at lv 1.
+  // The fixture's progress replaced ours: stage 0 at lv 12 (held at 6, past
+  // this table's five levels), stage 1 at lv 1.
   EXPECT_EQ((std::vector<int32_t>{0, 1}), stage_info_mgr::instance().index_list());
-  EXPECT_EQ(progress(0)->lv(), 3);
+  EXPECT_EQ(progress(0)->lv(), 6);
   EXPECT_EQ(session().send_basic_info_count(), 0);
 }
 

@@ -65,7 +65,11 @@ void place_mid(engine::game_object& io_mid) {
   ns_ui::pin_in_parent(*io_mid.find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("card"), BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("btn_start"), BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
-  ns_ui::pin_in_parent(*io_mid.find_child("btn_stay"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
+  engine::game_object& stay = *io_mid.find_child("btn_stay");
+  ns_ui::pin_in_parent(stay, BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
+  // Its title over its clear time, each a line of the button's width.
+  ns_ui::pin_in_parent(*stay.find_child("txt_title"), ns_ui::at::TOP, {0.0f, -2.0f}, {232.0f, 22.0f});
+  ns_ui::pin_in_parent(*stay.find_child("txt_time"), ns_ui::at::BOTTOM, {0.0f, 2.0f}, {232.0f, 22.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("auto_select"), TOP_RIGHT, {0.0f, 0.0f}, {240.0f, 48.0f});
   engine::game_object* selector = io_mid.find_child("auto_select");
   place_marks(*selector);

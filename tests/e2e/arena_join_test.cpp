@@ -27,7 +27,7 @@ class arena_join : public e2e_support::composed_client_test {
   }
   // Stage 4 leads to the arena's place (stage 7); the fixture's player has not cleared it.
   bool script_stage_4_cleared() {
-    return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
+    return script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|");
   }
   static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
     for (const auto& [k, v] : in_request.fields)

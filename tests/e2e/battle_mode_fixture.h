@@ -23,7 +23,7 @@ class battle_mode_test : public composed_client_test {
     composed_client_test::TearDown();
   }
   bool script_stage_4_cleared() {
-    return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
+    return script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|");
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The popup's start button, tapped, then (an empty party) the party

@@ -23,6 +23,7 @@
 #include "engine/ui_screen_bounds.h"
 #include "engine/world.h"
 #include "frame/game_info_mgr.h"
+#include "frame/game_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
 #include "goods/reward_gacha.h"
@@ -71,6 +72,14 @@ class composed_client_test : public ::testing::Test {
     game_info_mgr::instance().set_uid("");
   }
 
+  // The client as a fresh device signing in again: nothing of the session
+  // before it is held on the device, so what it shows comes from the server.
+  bool sign_in_again() {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    game_info_mgr::instance().reset();
+    game_info_mgr::instance().set_uid(KNOWN_UID);
+    return game_mgr::instance().relogin() == 1;
+  }
   // A devserver keeping the player's game in that data folder, on the port
   // of the one before it (the client keeps the game addresses it was given).
   bool restart_server_on(const std::string& in_data_dir) {
@@ -368,7 +377,7 @@ class composed_client_test : public ::testing::Test {
   static constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
   static constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
   // The returning player's stage progress: 0 (next at level 3) and 1.
-  static constexpr const char* STAGES = "|end|0|3|2|-1|1|1|1|-1|end|";
+  static constexpr const char* STAGES = "|end|0|12|11|40|1|1|1|-1|end|";
   // The battle's logic seed, set at the start tap.
   static constexpr uint64_t STAGE_SEED = 5;
 

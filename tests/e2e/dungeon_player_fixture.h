@@ -24,12 +24,12 @@ inline std::string strong_dungeon_player_basic_info() {
   body << file.rdbuf();
   std::string answer = body.str();
   const std::string heroes = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
-  const std::string stages = "|0|3|2|-1|1|1|1|-1|end|";
+  const std::string stages = "|0|12|11|40|1|1|1|-1|end|";
   if (answer.find(heroes) == std::string::npos || answer.find(stages) == std::string::npos) return "";
   std::string strong = "|";
   for (const int hero : {31, 3}) strong += std::to_string(hero) + "|3000000|5|0|0|0|0|0|0|";
   answer.replace(answer.find(heroes), heroes.size(), strong + "end|");
-  answer.replace(answer.find(stages), stages.size(), "|0|3|2|-1|1|1|1|-1|2|3|2|-1|3|3|2|-1|end|");
+  answer.replace(answer.find(stages), stages.size(), "|0|12|11|40|1|1|1|-1|2|3|2|-1|3|3|2|-1|end|");
   return answer;
 }
 

@@ -18,7 +18,6 @@
 #include "dungeon_play.h"
 #include "dungeon_player_fixture.h"
 #include "equipment_taps.h"
-#include "frame/game_mgr.h"
 #include "stage_play.h"
 #include "world_map/map_node.h"
 #include "item_screens/equipment/equipment_equip.h"
@@ -52,14 +51,6 @@ class kept_game : public e2e_support::equipment_taps<e2e_support::account_join> 
     std::filesystem::remove_all(data_dir_);
   }
   void restart_server() { ASSERT_TRUE(restart_server_on(data_dir_)); }
-  // The client as a fresh device signing in again: nothing of the session
-  // before it is held on the device, so what it shows comes from the server.
-  void sign_in_again() {
-    ns_popup::popup_mgr::instance().hide_all(true);
-    game_info_mgr::instance().reset();
-    game_info_mgr::instance().set_uid(KNOWN_UID);
-    ASSERT_EQ(game_mgr::instance().relogin(), 1);
-  }
 
   ::testing::AssertionResult switch_to_korean() {
     if (auto opened = open_options(); !opened) return opened;
@@ -294,7 +285,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   close_popups();
 
   restart_server();
-  sign_in_again();
+  ASSERT_TRUE(sign_in_again());
   ASSERT_TRUE(reached_scene("lobby"));
   EXPECT_EQ(game_info_mgr::instance().lang_type(), lang_enum::KR);
   EXPECT_TRUE(draws_korean()) << "the lobby in the language chosen before";

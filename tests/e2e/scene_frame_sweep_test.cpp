@@ -80,7 +80,7 @@ class scene_frame_sweep : public sweep_fixture, public ::testing::WithParamInter
 };
 
 TEST_P(scene_frame_sweep, the_world_map_at_each_kind_of_node) {
-  ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
+  ASSERT_TRUE(script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|"));
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(to_the_map());
   e2e_support::sweep::rich::fill_the_player();

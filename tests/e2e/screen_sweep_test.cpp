@@ -371,7 +371,7 @@ class screen_sweep_in_window : public screen_sweep_test, public ::testing::WithP
 TEST_P(screen_sweep_in_window, every_control_of_every_screen_is_reachable) {
   use_window(GetParam());
   // Stage 4 cleared: the arena's and the tower's places are open.
-  ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
+  ASSERT_TRUE(script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|"));
   ASSERT_TRUE(reached_scene("lobby"));
   look_at_hud("lobby");
   ASSERT_TRUE(to_the_map());

@@ -97,8 +97,18 @@ TEST_F(shop_join, a_period_day_reported_by_the_server_opens_its_overview) {
   // The day countdown runs while the overview shows.
   ASSERT_TRUE(run_until([&overview] { return text_of(overview, "txt_help1").find("01:02:0") != std::string::npos; },
                         300));
-  // The day's reward went to the mail box: the mail count is asked again.
-  ASSERT_TRUE(run_until([this] { return server_->requests_named("message_box_count_get_req").size() >= 2; }, 600));
+  // The day's reward went to the mail box: the mail count is asked after the period's answer.
+  ASSERT_TRUE(run_until(
+      [this] {
+        const std::vector<devserver::recorded_request> asked = server_->requests();
+        const auto period = std::find_if(asked.begin(), asked.end(), [](const devserver::recorded_request& in_request) {
+          return in_request.name == "goods_period_refresh_req";
+        });
+        return std::any_of(period, asked.end(), [](const devserver::recorded_request& in_request) {
+          return in_request.name == "message_box_count_get_req";
+        });
+      },
+      600));
 }
 
 TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_build) {

@@ -33,7 +33,7 @@ class tower_join : public e2e_support::composed_client_test {
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // Stage 4 cleared (the fixture's player has not).
   bool script_tower_open() {
-    return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
+    return script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|");
   }
   // The packaged tower stage follows stage 4, which the scripted player has cleared.
   static bool tower_follows_a_cleared_stage() {

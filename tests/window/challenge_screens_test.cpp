@@ -224,7 +224,7 @@ TEST_F(challenge_screens, a_dark_eye_stage_s_info_reads_its_lines_apart_and_its_
 // line beside the battle type's icon, the floor text under both.
 TEST_F(challenge_screens, the_tower_s_info_reads_its_name_beside_its_battle_type_and_its_text_below) {
   // Stage 4 cleared, which the tower's stage follows.
-  ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
+  ASSERT_TRUE(script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|"));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300));
   ASSERT_TRUE(shown_and_settled(index::INFINITY_TOWER_SELECT));

@@ -176,7 +176,7 @@ TEST_F(guides_over_popups, the_easy_level_talk_shows_over_the_stage_select) {
 TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result_of_stage_0) {
   std::string unfinished = FINISHED_TUTORIALS;
   unfinished.replace(unfinished.find("|10|"), 4, "|");
-  ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished}, {"|end|0|3|2|-1|", "|end|0|1|1|-1|"}}));
+  ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished}, {"|end|0|12|11|40|", "|end|0|1|1|-1|"}}));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(win_stage_until_playing(0, tutorial_enum::NEXT_STAGE));
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
@@ -192,8 +192,11 @@ TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result_of_s
 TEST_F(guides_over_popups, the_reward_box_guide_goes_from_the_clear_results_box_card_to_its_end) {
   std::string unfinished = FINISHED_TUTORIALS;
   unfinished.replace(unfinished.find("|16|"), 4, "|");
+  // Stage 0 at level 3 with only its first level's reward taken: level 3's reward is the box.
   ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished},
-                                 {STAGE_PARTY, FULL_STAGE_PARTY}}));
+                                 {STAGE_PARTY, FULL_STAGE_PARTY},
+                                 {"|end|0|12|11|40|", "|end|0|3|2|-1|"},
+                                 {"|end|0|0|0|1|0|2|0|3|end|", "|end|0|0|end|"}}));
   ASSERT_TRUE(to_the_map());
   ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);
   ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "12"}, {"idx", "0"}, {"value", "1"}}));

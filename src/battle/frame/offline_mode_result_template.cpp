@@ -6,6 +6,7 @@
 
 #include "battle/frame/result_list_templates.h"
 #include "engine/game_object.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 
 namespace ns_scene_ingame::result {
@@ -21,6 +22,8 @@ void build_offline_mode_result(engine::game_object& in_root) {
   const list_parts parts = build_result_lists(in_root, ITEMS);
   auto* holder = in_root.add_component<offline_mode_lists>();
   holder->set_lists(parts.rewards, parts.units);
+  // Its dark layer does not close it, so the close button is its one way out.
+  ns_popup::build_close_button(in_root);
   in_root.add_component<ns_offline_mode::offline_mode_result>()->set_lists(holder);
 }
 
