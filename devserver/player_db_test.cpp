@@ -113,7 +113,7 @@ class player_db_http : public ::testing::Test {
 std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
+constexpr size_t CATCH_UP = 40, OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19, TROPHIES = 27, BOX_SLOTS = 28, BOXES = 29;
 
@@ -579,6 +579,25 @@ TEST_F(player_db_http, the_stay_seconds_passed_count_for_the_stay_held_then) {
 
 // A cure takes its price and leaves the listed heroes without injury; a
 // hero not owned or not injured, or a price the player cannot pay, cures none.
+// The catch-up's rewards come by mail, once.
+TEST_F(player_db_http, the_catch_up_mails_its_rewards_once) {
+  use_data_dir();
+  stop();
+  pragma(data_dir_ + "/devserver.sqlite", "UPDATE catch_up SET received = 0");
+  start();
+  const std::string mail = post("message_box_get_req", {{"db_idx", "1"}});
+  const form claim = {{"reward_list", "0|0|1500,0|1|20"}, {"db_idx", "1"}};
+  EXPECT_EQ(post("stage_reward11_receive_req", claim), "0|1");
+  EXPECT_EQ(basic_list(CATCH_UP), "1");
+  const std::string after = post("message_box_get_req", {{"db_idx", "1"}});
+  EXPECT_EQ(after.substr(0, mail.size() - 3), mail.substr(0, mail.size() - 3)) << "the letters held stay first";
+  EXPECT_NE(after.find("|0|0|0|1500|"), std::string::npos) << after;
+  EXPECT_NE(after.find("|0|0|1|20|end"), std::string::npos) << after;
+  EXPECT_EQ(post("stage_reward11_receive_req", claim), "0|0");
+  EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), after);
+  EXPECT_EQ(violations_text(), "stage_reward11_receive_req: refused: catch-up received already\n");
+}
+
 TEST_F(player_db_http, an_injury_cure_is_paid_for_and_kept) {
   use_data_dir();
   stop();

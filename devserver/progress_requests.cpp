@@ -94,9 +94,17 @@ std::string stage_reward_receive(request_context& in_context) {
   return "0|1";
 }
 
+// The catch-up's rewards ("type|index|value,..." or "-" for none) go to the
+// mailbox, once: the client refreshes its mail count for them.
 std::string stage_reward11_receive(request_context& in_context) {
-  in_context.form.text("reward_list");
-  if (!in_context.form.ok()) return {};
+  form_reader& form = in_context.form;
+  const std::string list = form.text("reward_list");
+  const std::vector<std::vector<int64_t>> rewards =
+      list == "-" ? std::vector<std::vector<int64_t>>{} : read_number_rows(in_context, "reward_list", list, 3);
+  if (form.ok() && in_context.db.value_of("catch_up", "received", "received", 1))
+    form.refuse("catch-up received already");
+  if (!form.ok()) return {};
+  for (const std::vector<int64_t>& reward : rewards) mail_reward(in_context.db, {reward[0], reward[1], reward[2]});
   in_context.db.db().exec("DELETE FROM catch_up; INSERT INTO catch_up(received) VALUES(1)");
   return "0|1";
 }
