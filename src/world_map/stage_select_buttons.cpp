@@ -64,6 +64,9 @@ void btn_stay::awake() {
   txt_title_ = ns_popup::find_widget<engine::text>(owner(), "txt_title", TAG);
   txt_time_ = ns_popup::find_widget<engine::text>(owner(), "txt_time", TAG);
   if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
+  engine::game_object* help = owner()->find_child("btn_help");
+  if (auto* btn = help != nullptr ? help->get_component<engine::button>() : nullptr)
+    btn->add_on_click([this] { onHelpClick(); });
   add_event();
 }
 

@@ -70,6 +70,8 @@ void place_mid(engine::game_object& io_mid) {
   // Its title over its clear time, each a line of the button's width.
   ns_ui::pin_in_parent(*stay.find_child("txt_title"), ns_ui::at::TOP, {0.0f, -2.0f}, {232.0f, 22.0f});
   ns_ui::pin_in_parent(*stay.find_child("txt_time"), ns_ui::at::BOTTOM, {0.0f, 2.0f}, {232.0f, 22.0f});
+  // Its help stands left of it, in the free band beside the team preview.
+  ns_ui::pin_in_parent(*stay.find_child("btn_help"), {0.0f, 0.5f}, {-52.0f, 0.0f}, {44.0f, 44.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("auto_select"), TOP_RIGHT, {0.0f, 0.0f}, {240.0f, 48.0f});
   engine::game_object* selector = io_mid.find_child("auto_select");
   place_marks(*selector);
@@ -137,6 +139,7 @@ void build_stay_button(engine::game_object& in_mid) {
   engine::game_object* stay = ns_popup::build_label_button(in_mid, "btn_stay");
   ns_popup::build_text(*stay, "txt_title");
   ns_popup::build_text(*stay, "txt_time");
+  ns_popup::build_button(*stay, "btn_help");
   stay->add_component<stage::mid::btn_stay>();
 }
 

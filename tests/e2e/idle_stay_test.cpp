@@ -1,6 +1,7 @@
 // The idle stay by taps, as the returning player meets it: his stage 0,
 // played past level 10, offers its stay button in the stage select; a tap
-// holds the stage (the notice says so, the button reads "Staying"); signed
+// holds the stage (the notice says so, the button reads "Staying"), and its
+// help beside it tells the rules in the common popup; signed
 // in again after an hour away, the way from the lobby to the map claims
 // what the stay earned and shows its result, legible and whole, which its
 // close button closes. The hour passes on the devserver's side through its
@@ -110,6 +111,25 @@ TEST_F(idle_stay, a_stay_held_by_its_button_pays_its_result_after_time_away) {
   const std::string clear_time = ns_goods::filled_text(text("CLEAR_TIME"), "40" + text("TIME_SEC_BRIEF"));
   EXPECT_EQ(stay_drawn(*stay), (std::vector<std::string>{text("OCCUPY"), clear_time})) << "the stay offered with the best clear";
   EXPECT_EQ(faults_text(faults_of(*stay, false)), "") << "the title and the clear time each legible";
+
+  // Its help: the common popup under the stay's title tells the rules; its yes takes it off.
+  engine::game_object* help = nullptr;
+  engine::vec2 help_centre;
+  ASSERT_TRUE(test_support::find_reachable("btn_help", stay, help, help_centre));
+  ASSERT_TRUE(tap(*help));
+  ASSERT_TRUE(shown_and_settled(index::COMMON_POPUP));
+  settle(10);
+  const engine::game_object* rules = shown_root(index::COMMON_POPUP);
+  ASSERT_NE(rules, nullptr);
+  const std::vector<std::string> rules_drawn = painted_texts(*rules);
+  EXPECT_TRUE(holds(rules_drawn, text("OCCUPY"))) << ::testing::PrintToString(rules_drawn);
+  EXPECT_TRUE(std::any_of(rules_drawn.begin(), rules_drawn.end(), [&](const std::string& in_text) {
+    return in_text.find("70") != std::string::npos;
+  })) << "the help names the 70 % share: " << ::testing::PrintToString(rules_drawn);
+  EXPECT_EQ(faults_text(faults_of(*rules, true)), "");
+  ASSERT_TRUE(tap_until("btn_yes", [] { return !ns_popup::popup_mgr::instance().is_show(index::COMMON_POPUP); }, 120,
+                        index::COMMON_POPUP));
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT));
 
   ASSERT_TRUE(tap(*stay));
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::NOTICE); }, 300, 1));
