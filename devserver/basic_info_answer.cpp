@@ -37,15 +37,23 @@ std::string basic_info_answer(std::string_view in_fixture, player_db& in_db) {
   const std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> fixture = list_texts(in_fixture);
   if (!fixture) return std::string(in_fixture);
   player_db::list_cache& cache = in_db.basic_info_cache();
-  if (const uint64_t version = in_db.version(); cache.version != version) {
+  const uint64_t version = in_db.version();
+  // The second is read before any select: a select that runs into the next
+  // second is selected again by the next download.
+  const int64_t second = now_seconds();
+  if (cache.version != version) {
     cache.texts.assign(BASIC_INFO_LIST_COUNT, std::string());
     for (const basic_info_list& list : BASIC_INFO_OWNED) cache.texts[list.position] = in_db.rows(*list.list);
     cache.texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
     cache.version = version;
+    cache.clocked_second = second;
   }
-  std::vector<std::string>& owned = cache.texts;
-  for (const basic_info_list& list : BASIC_INFO_OWNED)
-    if (!list.list->selected.empty()) owned[list.position] = in_db.rows(*list.list);
+  if (cache.clocked_second != second) {
+    for (const basic_info_list& list : BASIC_INFO_OWNED)
+      if (!list.list->selected.empty()) cache.texts[list.position] = in_db.rows(*list.list);
+    cache.clocked_second = second;
+  }
+  const std::vector<std::string>& owned = cache.texts;
   std::string out = "0|1";
   out.reserve(in_fixture.size() + 256);
   for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at) {

@@ -215,9 +215,12 @@ class player_db {
   void note_write() { ++own_writes_; }
 
   // The owned lists of the basic-info download as of `version`: a download
-  // between two writes does not select them again.
+  // between two writes does not select them again. The lists that run with
+  // the clock change only by whole seconds, so they are kept for the second
+  // they were selected in as well.
   struct list_cache {
     uint64_t version = UINT64_MAX;
+    int64_t clocked_second = -1;
     std::vector<std::string> texts;
   };
   list_cache& basic_info_cache() { return basic_info_cache_; }

@@ -577,6 +577,17 @@ TEST_F(player_db_http, the_stay_seconds_passed_count_for_the_stay_held_then) {
   EXPECT_EQ(violations_text(), "offline_mode_reward_take_req: refused: away 299 s, under 300\n");
 }
 
+// The time away runs on between two downloads with nothing written: a
+// download in a later second counts it, though the lists kept between
+// writes are not selected again.
+TEST_F(player_db_http, the_time_away_runs_on_between_downloads) {
+  EXPECT_EQ(post("offline_mode_set_req", {{"stage_idx", "0"}, {"db_idx", "1"}}), "0|1|0");
+  EXPECT_EQ(basic_list(OFFLINE_MODE), "0|0");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_NE(basic_list(OFFLINE_MODE), "0|0");
+  EXPECT_EQ(basic_list(OFFLINE_MODE).substr(0, 2), "0|");
+}
+
 // A cure takes its price and leaves the listed heroes without injury; a
 // hero not owned or not injured, or a price the player cannot pay, cures none.
 // The catch-up's rewards come by mail, once.

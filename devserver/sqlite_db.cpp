@@ -22,6 +22,7 @@ sqlite_statement::sqlite_statement(sqlite3* in_db, std::string_view in_sql) : db
 sqlite_statement::~sqlite_statement() { sqlite3_finalize(statement_); }
 
 bool sqlite_statement::step() {
+  used_ = true;
   const int code = sqlite3_step(statement_);
   check(db_, code, "step");
   return code == SQLITE_ROW;
@@ -33,8 +34,10 @@ void sqlite_statement::run() {
 }
 
 void sqlite_statement::reset() {
+  if (!used_) return;
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);
+  used_ = false;
 }
 
 int64_t sqlite_statement::int_at(int in_column) const { return sqlite3_column_int64(statement_, in_column); }
@@ -45,10 +48,12 @@ std::string sqlite_statement::text_at(int in_column) const {
 }
 
 void sqlite_statement::bind_at(int in_at, int64_t in_value) {
+  used_ = true;
   check(db_, sqlite3_bind_int64(statement_, in_at, in_value), "bind");
 }
 
 void sqlite_statement::bind_at(int in_at, std::string_view in_value) {
+  used_ = true;
   check(db_, sqlite3_bind_text(statement_, in_at, in_value.data(), static_cast<int>(in_value.size()), SQLITE_TRANSIENT),
         "bind");
 }

@@ -50,6 +50,9 @@ class sqlite_statement {
  private:
   sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
+  // Bound or stepped since the last reset: a statement left as it was reset
+  // needs no reset, which keeps a reset of every kept statement cheap.
+  bool used_ = false;
 };
 
 class sqlite_db {
