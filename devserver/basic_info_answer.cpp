@@ -28,9 +28,7 @@ std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> list_texts(st
 }  // namespace
 
 std::string mail_count_rows(player_db& in_db) {
-  sqlite_statement& count = in_db.db().prepare("SELECT count(*) FROM mail");
-  count.step();
-  return std::to_string(count.int_at(0)) + "|end";
+  return std::to_string(in_db.row_count("mail")) + "|end";
 }
 
 std::string basic_info_answer(std::string_view in_fixture, player_db& in_db) {

@@ -46,17 +46,10 @@ int64_t held_inventory(request_context& in_context, std::string_view in_field) {
   return inventory;
 }
 
-int64_t card_count(player_db& in_db) {
-  sqlite_statement& select = in_db.db().prepare("SELECT count(*) FROM card");
-  select.step();
-  return select.int_at(0);
-}
+int64_t card_count(player_db& in_db) { return in_db.row_count("card"); }
 
 // Rows without a count: the store's own default.
-int64_t slot_count(player_db& in_db) {
-  sqlite_statement& select = in_db.db().prepare("SELECT count FROM card_inventory");
-  return select.step() ? select.int_at(0) : SLOTS_DEFAULT;
-}
+int64_t slot_count(player_db& in_db) { return in_db.first_value("card_inventory", "count").value_or(SLOTS_DEFAULT); }
 
 // A card as the add and pick requests send it, "inventory|catalogue".
 struct sent_card {

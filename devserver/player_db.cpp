@@ -293,6 +293,18 @@ void player_db::put(const owned_list& in_list, const std::vector<std::string>& i
   insert.run();
 }
 
+int64_t player_db::row_count(std::string_view in_table) {
+  sqlite_statement& select = db_.prepare("SELECT count(*) FROM " + std::string(in_table));
+  select.step();
+  return select.int_at(0);
+}
+
+std::optional<int64_t> player_db::first_value(std::string_view in_table, std::string_view in_column) {
+  sqlite_statement& select = db_.prepare("SELECT " + std::string(in_column) + " FROM " + std::string(in_table));
+  if (!select.step()) return std::nullopt;
+  return select.int_at(0);
+}
+
 std::optional<int64_t> player_db::value_of(std::string_view in_table, std::string_view in_column,
                                            std::string_view in_key_column, int64_t in_key) {
   sqlite_statement& select = db_.prepare("SELECT " + std::string(in_column) + " FROM " + std::string(in_table) +

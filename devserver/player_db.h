@@ -196,6 +196,10 @@ class player_db {
     select.bind(in_values...);
     return joined_rows(select, in_width);
   }
+  // The number of rows of a table.
+  int64_t row_count(std::string_view in_table);
+  // One number of a table's first row (a table of one row); nothing without a row.
+  std::optional<int64_t> first_value(std::string_view in_table, std::string_view in_column);
   // One number of the row whose `in_key_column` is `in_key`; nothing without that row.
   std::optional<int64_t> value_of(std::string_view in_table, std::string_view in_column,
                                   std::string_view in_key_column, int64_t in_key);

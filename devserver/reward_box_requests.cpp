@@ -18,8 +18,7 @@ std::string text_of(int64_t in_value) { return std::to_string(in_value); }
 
 // Rows without a count: the store's own default.
 int64_t slot_count(player_db& in_db) {
-  sqlite_statement& select = in_db.db().prepare("SELECT count FROM reward_box_inventory");
-  return select.step() ? select.int_at(0) : SLOTS_DEFAULT;
+  return in_db.first_value("reward_box_inventory", "count").value_or(SLOTS_DEFAULT);
 }
 
 struct held_box {

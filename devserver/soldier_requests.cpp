@@ -54,17 +54,10 @@ int64_t soldier_value(player_db& in_db, int64_t in_inventory, std::string_view i
   return in_db.value_of("soldier", in_column, "inven", in_inventory).value_or(0);
 }
 
-int64_t soldier_count(player_db& in_db) {
-  sqlite_statement& select = in_db.db().prepare("SELECT count(*) FROM soldier");
-  select.step();
-  return select.int_at(0);
-}
+int64_t soldier_count(player_db& in_db) { return in_db.row_count("soldier"); }
 
 // Rows without a size: the store's own default.
-int64_t inventory_size(player_db& in_db) {
-  sqlite_statement& select = in_db.db().prepare("SELECT count FROM soldier_inventory");
-  return select.step() ? select.int_at(0) : 100;
-}
+int64_t inventory_size(player_db& in_db) { return in_db.first_value("soldier_inventory", "count").value_or(100); }
 
 std::string soldier_get(request_context& in_context) { return "0|1|" + in_context.db.rows(lists::SOLDIERS); }
 
