@@ -24,7 +24,7 @@ struct owned_list {
   int width;                 // number of columns
   // The row's fields as selected, where one is worked out from what is kept
   // (a countdown from its start; empty: the columns as they stand); such a
-  // list runs with the clock, so it is selected again for every answer.
+  // list runs with the clock, so it is selected again in each new second.
   std::string_view selected = {};
 };
 
