@@ -9,6 +9,7 @@
 
 #include "bench_devserver.h"
 #include "devserver/answer_writer.h"
+#include "devserver/basic_info_answer.h"
 #include "devserver/player_requests.h"
 
 namespace {
@@ -32,6 +33,26 @@ BENCHMARK_CAPTURE(bm_db_get_in_process, hero_get4, "hero_get4_req")->Unit(benchm
 BENCHMARK_CAPTURE(bm_db_get_in_process, card_get4, "card_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
 
+// The basic-info download after a write: to the goods alone (as a purchase
+// writes), or to the table of every owned list, which selects them all again.
+void bm_db_basic_info_after_write(benchmark::State& state, bool in_every_list) {
+  devserver::player_db db("", devserver::default_fixtures_dir());
+  const std::function<std::string()> fixture = [] {
+    return devserver::load_fixture(devserver::default_fixtures_dir(), "basic_info_get15_req").value_or("");
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const devserver::basic_info_list& list : devserver::BASIC_INFO_OWNED)
+      if (in_every_list || list.list == &devserver::lists::GOODS)
+        db.db().prepare("UPDATE " + std::string(list.list->table) + " SET rowid = rowid WHERE 0").run();
+    db.db().reset_all();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(devserver::answer_from_db(db, "basic_info_get15_req", player_form(), fixture));
+  }
+}
+BENCHMARK_CAPTURE(bm_db_basic_info_after_write, goods, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_basic_info_after_write, every_list, true)->Unit(benchmark::kMicrosecond);
+
 // What the fixture path does for the same answer: the file read and filled.
 void bm_fixture_answer_in_process(benchmark::State& state) {
   const std::map<std::string, std::string> fill = devserver::default_state();
@@ -42,17 +63,28 @@ void bm_fixture_answer_in_process(benchmark::State& state) {
 BENCHMARK(bm_fixture_answer_in_process)->Unit(benchmark::kMicrosecond);
 
 // A request answered whole over loopback, from the database (the player's
-// uid) or from the fixture (a uid the database does not play).
-void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_db) {
+// uid) or from the fixture (a uid the database does not play); with
+// `in_gold_first`, each after an untimed write of one gold, so that a
+// database answer is made anew from what that write changed.
+void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_db, bool in_gold_first = false) {
   const std::unique_ptr<devserver::server> server = bench_support::start_devserver(state);
   if (!server) return;
   httplib::Client client("127.0.0.1", server->port());
   client.set_keep_alive(true);
   client.set_tcp_nodelay(true);
-  const httplib::MultipartFormDataItems form = {{"uid", in_from_db ? PLAYER : STRANGER, "", ""},
+  const std::string uid = in_from_db ? PLAYER : STRANGER;
+  const httplib::MultipartFormDataItems form = {{"uid", uid, "", ""}, {"db_idx", "1", "", ""}};
+  const httplib::MultipartFormDataItems gold = {{"uid", uid, "", ""},         {"type", "0", "", ""},
+                                                {"idx", "0", "", ""},         {"value", "1", "", ""},
+                                                {"detail", "bench", "", ""},  {"access_token", "t", "", ""},
                                                 {"db_idx", "1", "", ""}};
   const std::string path = std::string("/game1/handler/") + in_name + ".php";
   for (auto _ : state) {
+    if (in_gold_first) {
+      state.PauseTiming();
+      client.Post("/game1/handler/goods_add2_req.php", gold);
+      state.ResumeTiming();
+    }
     auto res = client.Post(path.c_str(), form);
     if (!res || res->body.rfind("0|1", 0) != 0) {
       state.SkipWithError("no answer");
@@ -70,6 +102,10 @@ BENCHMARK_CAPTURE(bm_http_answer, card_get4_db, "card_get4_req", true)->Unit(ben
 BENCHMARK_CAPTURE(bm_http_answer, card_get4_fixture, "card_get4_req", false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_db, "basic_info_get15_req", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_fixture, "basic_info_get15_req", false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_after_gold_db, "basic_info_get15_req", true, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_after_gold_fixture, "basic_info_get15_req", false, true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,39 +25,71 @@ std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> list_texts(st
   return out;
 }
 
+// Keeps the fixture's lists the database does not own; false, keeping
+// nothing, for an answer that is not a success of the 41 lists.
+bool take_fixture_lists(const std::string& in_fixture, player_db::list_cache& in_cache) {
+  const std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> fixture = list_texts(in_fixture);
+  if (!fixture) return false;
+  for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at)
+    if (!in_cache.table_counts[at]) in_cache.texts[at] = (*fixture)[at];
+  return true;
+}
+
+// The cache's places for the 41 lists, none selected yet.
+void make_places(player_db::list_cache& in_cache, sqlite_db& in_db) {
+  in_cache.texts.assign(BASIC_INFO_LIST_COUNT, std::string());
+  in_cache.table_writes.assign(BASIC_INFO_LIST_COUNT, UINT64_MAX);
+  in_cache.table_counts.assign(BASIC_INFO_LIST_COUNT, nullptr);
+  for (const basic_info_list& list : BASIC_INFO_OWNED)
+    in_cache.table_counts[list.position] = &in_db.write_count(list.list->table);
+  in_cache.table_counts[BASIC_INFO_MAIL_COUNT] = &in_db.write_count("mail");
+}
+
 }  // namespace
 
 std::string mail_count_rows(player_db& in_db) {
   return std::to_string(in_db.row_count("mail")) + "|end";
 }
 
-std::string basic_info_answer(std::string_view in_fixture, player_db& in_db) {
-  const std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> fixture = list_texts(in_fixture);
-  if (!fixture) return std::string(in_fixture);
+std::string basic_info_answer(const std::function<std::string()>& in_fixture, player_db& in_db) {
   player_db::list_cache& cache = in_db.basic_info_cache();
-  const uint64_t version = in_db.version();
+  sqlite_db& db = in_db.db();
+  if (cache.texts.empty()) make_places(cache, db);
+  const uint64_t others_version = in_db.others_version();
   // The second is read before any select: a select that runs into the next
   // second is selected again by the next download.
   const int64_t second = now_seconds();
-  if (cache.version != version) {
-    cache.texts.assign(BASIC_INFO_LIST_COUNT, std::string());
-    for (const basic_info_list& list : BASIC_INFO_OWNED) cache.texts[list.position] = in_db.rows(*list.list);
+  const bool new_second = cache.second != second;
+  if (!new_second && cache.others_version == others_version && cache.writes == db.write_count())
+    return cache.answer;
+  if (new_second) {
+    std::string fixture = in_fixture();
+    if (!take_fixture_lists(fixture, cache)) return fixture;
+  }
+  if (cache.others_version != others_version) cache.table_writes.assign(BASIC_INFO_LIST_COUNT, UINT64_MAX);
+  const sqlite_read read(db);
+  for (const basic_info_list& list : BASIC_INFO_OWNED) {
+    const uint64_t writes = *cache.table_counts[list.position];
+    const bool clocked = !list.list->selected.empty() && new_second;
+    if (cache.table_writes[list.position] == writes && !clocked) continue;
+    cache.texts[list.position] = in_db.rows(*list.list);
+    cache.table_writes[list.position] = writes;
+  }
+  const uint64_t mail_writes = *cache.table_counts[BASIC_INFO_MAIL_COUNT];
+  if (cache.table_writes[BASIC_INFO_MAIL_COUNT] != mail_writes) {
     cache.texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
-    cache.version = version;
-    cache.clocked_second = second;
+    cache.table_writes[BASIC_INFO_MAIL_COUNT] = mail_writes;
   }
-  if (cache.clocked_second != second) {
-    for (const basic_info_list& list : BASIC_INFO_OWNED)
-      if (!list.list->selected.empty()) cache.texts[list.position] = in_db.rows(*list.list);
-    cache.clocked_second = second;
-  }
-  const std::vector<std::string>& owned = cache.texts;
   std::string out = "0|1";
-  out.reserve(in_fixture.size() + 256);
-  for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at) {
+  out.reserve(cache.answer.size() + 256);
+  for (const std::string& text : cache.texts) {
     out += '|';
-    out += owned[at].empty() ? (*fixture)[at] : std::string_view(owned[at]);
+    out += text;
   }
+  cache.others_version = others_version;
+  cache.writes = db.write_count();
+  cache.second = second;
+  cache.answer = out;
   return out;
 }
 

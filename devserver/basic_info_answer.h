@@ -2,6 +2,7 @@
 // The basic-info download of the returning player: the fixture's 41 lists,
 // with each list the database owns answered from the database instead.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,8 +64,9 @@ inline constexpr std::array<basic_info_list, 38> BASIC_INFO_OWNED = {{
 inline constexpr size_t BASIC_INFO_MAIL_COUNT = 35;
 
 // The basic-info answer built from the fixture's answer and the database.
-// An answer that is not a success of exactly the 41 lists is given back as it is.
-std::string basic_info_answer(std::string_view in_fixture, player_db& in_db);
+// An answer that is not a success of exactly the 41 lists is given back as it
+// is. The fixture is read again only in a new second (see `list_cache`).
+std::string basic_info_answer(const std::function<std::string()>& in_fixture, player_db& in_db);
 
 // The mail count list: the number of letters held, then "end".
 std::string mail_count_rows(player_db& in_db);

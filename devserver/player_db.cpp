@@ -187,7 +187,6 @@ void player_db::seed_added(const std::vector<std::string_view>& in_tables) {
   for (const fixture_seed& seed : FIXTURE_SEEDS)
     if (is_added(seed.list)) seed.seed(*this);
   transaction.commit();
-  note_write();
 }
 
 void player_db::seed_making_experience() {
@@ -203,7 +202,6 @@ void player_db::reseed() {
   db_.exec("DELETE FROM meta");
   seed();
   transaction.commit();
-  note_write();
 }
 
 std::string player_db::seed_fixture(std::string_view in_name) const {
@@ -262,12 +260,12 @@ void player_db::seed() {
   set_meta("seeded", "1");
 }
 
-uint64_t player_db::version() {
+uint64_t player_db::others_version() {
   sqlite_statement& data_version = db_.prepare("PRAGMA data_version");
   data_version.step();
-  const auto others = static_cast<uint64_t>(data_version.int_at(0));
+  const auto version = static_cast<uint64_t>(data_version.int_at(0));
   data_version.reset();
-  return (own_writes_ << 32) + others;
+  return version;
 }
 
 std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
@@ -280,7 +278,10 @@ std::string player_db::select_sql(const owned_list& in_list, std::string_view in
 std::string player_db::joined_rows(sqlite_statement& in_select, int in_width) {
   std::string out;
   while (in_select.step())
-    for (int column = 0; column < in_width; ++column) out += in_select.text_at(column) + "|";
+    for (int column = 0; column < in_width; ++column) {
+      out += in_select.view_at(column);
+      out += '|';
+    }
   return out + "end";
 }
 
@@ -328,7 +329,6 @@ void player_db::set_meta(std::string_view in_key, std::string_view in_value) {
 
 void player_db::add_stay_seconds(int64_t in_seconds) {
   db_.prepare("UPDATE offline_mode SET seconds = seconds + ? WHERE stage >= 0").bind(in_seconds).run();
-  note_write();
 }
 
 }  // namespace devserver

@@ -213,19 +213,25 @@ class player_db {
   // the player had been gone so much longer (none held: nothing changes).
   void add_stay_seconds(int64_t in_seconds);
 
-  // Changes whenever the database changed, by this connection's writes
-  // (`note_write` after each commit) or another connection's.
-  uint64_t version();
-  void note_write() { ++own_writes_; }
+  // Changes whenever another connection committed a change; this
+  // connection's own writes are counted by `db().write_count`.
+  uint64_t others_version();
 
-  // The owned lists of the basic-info download as of `version`: a download
-  // between two writes does not select them again. The lists that run with
-  // the clock change only by whole seconds, so they are kept for the second
-  // they were selected in as well.
+  // The lists of the basic-info download: each owned list with the write
+  // count of its table it was selected at, and the fixture's other lists. A
+  // download selects again only a list whose table was written since (all
+  // of them after another connection's commit). The fixture, and the lists
+  // that run with the clock, change only by whole seconds, so they are read
+  // again in each new second. The answer made from them is kept too: a
+  // download in the same second with no write since answers it as it is.
   struct list_cache {
-    uint64_t version = UINT64_MAX;
-    int64_t clocked_second = -1;
+    uint64_t others_version = UINT64_MAX;
+    uint64_t writes = UINT64_MAX;
+    int64_t second = -1;
     std::vector<std::string> texts;
+    std::vector<uint64_t> table_writes;
+    std::vector<const uint64_t*> table_counts;  // each owned list's table's count
+    std::string answer;
   };
   list_cache& basic_info_cache() { return basic_info_cache_; }
 
@@ -254,7 +260,6 @@ class player_db {
   sqlite_db db_;
   std::string fixtures_dir_;
   player_seed seed_;
-  uint64_t own_writes_ = 0;
   list_cache basic_info_cache_;
 };
 

@@ -765,6 +765,8 @@ TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
 }
 
 TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
+  // Downloaded first, so each list below is one the download kept and must select again.
+  ASSERT_NE(basic_list(STATS).find("3|1|12"), std::string::npos) << basic_list(STATS);
   // Sell the shield D (inventory 3) for 250 gold.
   EXPECT_EQ(post("equipment_sell_req", {{"inven_list", "3"}, {"goods_type", "0"}, {"goods_index", "0"},
                                         {"goods_value", "250"}, {"db_idx", "1"}}),
@@ -1449,6 +1451,12 @@ TEST_F(player_db_http, concurrent_writers_on_one_file_lose_nothing) {
   for (std::thread& writer : writers) writer.join();
   EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}),
             "0|1|0|0|0|" + std::to_string(15000 + 4 * ADDS) + "|end");
+  // A download kept by this server shows the other's next commit.
+  EXPECT_EQ(basic_list(GOODS).substr(0, 10), "0|0|" + std::to_string(15000 + 4 * ADDS) + "|");
+  httplib::Client other("127.0.0.1", second.port());
+  post("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "1"}, {"detail", "x"}, {"access_token", "t"}, {"db_idx", "1"}},
+       &other);
+  EXPECT_EQ(basic_list(GOODS).substr(0, 10), "0|0|" + std::to_string(15000 + 4 * ADDS + 1) + "|");
   const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
   EXPECT_EQ(pragma(file, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(pragma(file, "PRAGMA integrity_check"), "ok");

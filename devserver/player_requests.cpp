@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <unordered_map>
 
 namespace devserver {
 namespace {
 
-const std::vector<const db_request*>& all_requests() {
-  static const std::vector<const db_request*> table = [] {
-    std::vector<const db_request*> out;
+// Every request the database owns, by name: a download looks its name up
+// among some hundred and fifty.
+const std::unordered_map<std::string_view, const db_request*>& all_requests() {
+  static const std::unordered_map<std::string_view, const db_request*> table = [] {
+    std::unordered_map<std::string_view, const db_request*> out;
     for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests(),
                               &soldier_db_requests(), &mission_db_requests(),
                               &party_db_requests(), &card_db_requests(), &tactics_db_requests(),
@@ -17,16 +20,15 @@ const std::vector<const db_request*>& all_requests() {
                               &shop_db_requests(), &trophy_db_requests(), &reward_box_db_requests(),
                               &ad_db_requests(), &dungeon_db_requests(), &dark_eye_db_requests(),
                               &tower_db_requests()})
-      for (const db_request& request : *area) out.push_back(&request);
+      for (const db_request& request : *area) out.emplace(request.name, &request);
     return out;
   }();
   return table;
 }
 
 const db_request* find_db_request(std::string_view in_name) {
-  for (const db_request* request : all_requests())
-    if (request->name == in_name) return request;
-  return nullptr;
+  const auto it = all_requests().find(in_name);
+  return it == all_requests().end() ? nullptr : it->second;
 }
 
 // Runs the handler, in a write transaction for an effect.
@@ -45,7 +47,6 @@ db_answer run(const db_request& in_request, player_db& in_db, const std::vector<
   in_db.db().reset_all();
   if (!form.ok()) return db_answer{std::string(in_request.failure), form.problem()};
   transaction.commit();
-  in_db.note_write();
   return db_answer{std::move(body), {}};
 }
 

@@ -16,7 +16,7 @@ std::string goods_changed(request_context& in_context, const goods_row& in_goods
 
 std::string basic_info_get(request_context& in_context) {
   in_context.form.text("uid");
-  return basic_info_answer(in_context.fixture(), in_context.db);
+  return basic_info_answer(in_context.fixture, in_context.db);
 }
 
 std::string goods_get(request_context& in_context) { return "0|1|-1|" + in_context.db.rows(lists::GOODS); }

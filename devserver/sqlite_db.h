@@ -5,11 +5,13 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace devserver {
 
@@ -18,9 +20,11 @@ struct sqlite_error : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class sqlite_db;
+
 class sqlite_statement {
  public:
-  sqlite_statement(sqlite3* in_db, std::string_view in_sql);
+  sqlite_statement(sqlite_db& in_owner, std::string_view in_sql);
   ~sqlite_statement();
   sqlite_statement(const sqlite_statement&) = delete;
   sqlite_statement& operator=(const sqlite_statement&) = delete;
@@ -44,14 +48,22 @@ class sqlite_statement {
   void run();
   int64_t int_at(int in_column) const;
   std::string text_at(int in_column) const;
+  // The column's text, valid until the next step or reset.
+  std::string_view view_at(int in_column) const;
   // Ready to run again, its values unbound.
   void reset();
 
  private:
+  void mark_used();
+
+  sqlite_db& owner_;
   sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
+  // The tables a run writes (cascaded deletes included), as SQLite named
+  // them while preparing it.
+  std::vector<std::string> writes_;
   // Bound or stepped since the last reset: a statement left as it was reset
-  // needs no reset, which keeps a reset of every kept statement cheap.
+  // needs no reset.
   bool used_ = false;
 };
 
@@ -73,10 +85,32 @@ class sqlite_db {
   void reset_all();
   // The journal mode in force ("wal" for a file, "memory" in memory).
   std::string journal_mode();
+  // Outside any transaction (each statement commits on its own).
+  bool is_autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
+
+  // Counts that move with each run of a statement that writes: of all
+  // tables, and of one table. A write rolled back counts as well: a count
+  // that moved only says to look again.
+  uint64_t write_count() const { return write_count_; }
+  // The count stays where it is while the connection lives: a reader may
+  // keep the reference rather than look the table up each time.
+  const uint64_t& write_count(std::string_view in_table);
 
  private:
+  friend class sqlite_statement;
+  static int authorize(void* in_db, int in_action, const char* in_table, const char*, const char*, const char*);
+  // The tables SQLite named as written since the last take.
+  std::vector<std::string> take_written();
+  void count_writes(const std::vector<std::string>& in_tables);
+
   sqlite3* db_ = nullptr;
+  std::vector<std::string> written_;
+  std::map<std::string, uint64_t, std::less<>> table_writes_;
+  uint64_t write_count_ = 0;
   std::unordered_map<std::string, std::unique_ptr<sqlite_statement>> statements_;
+  // The kept statements used since the last reset_all, so that it touches
+  // only those and not every statement a player's requests ever prepared.
+  std::vector<sqlite_statement*> used_;
 };
 
 // A write transaction (taken at once, so two writers never deadlock on an
@@ -92,6 +126,20 @@ class sqlite_transaction {
  private:
   sqlite_db& db_;
   bool open_ = true;
+};
+
+// A read of several selects from one state of the database, which also takes
+// the read lock once instead of at each select; a no-op inside a transaction.
+class sqlite_read {
+ public:
+  explicit sqlite_read(sqlite_db& in_db);
+  ~sqlite_read();
+  sqlite_read(const sqlite_read&) = delete;
+  sqlite_read& operator=(const sqlite_read&) = delete;
+
+ private:
+  sqlite_db& db_;
+  bool open_ = false;
 };
 
 }  // namespace devserver
