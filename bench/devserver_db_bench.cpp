@@ -20,11 +20,14 @@ const std::string STRANGER = "2000000000000002";
 
 std::vector<devserver::form_field> player_form() { return {{"uid", PLAYER}, {"db_idx", "1"}}; }
 
+// The request's fixture, read as the server reads it for a database answer.
+std::function<std::string()> fixture_of(const char* in_name) {
+  return [in_name] { return devserver::load_fixture(devserver::default_fixtures_dir(), in_name).value_or(""); };
+}
+
 void bm_db_get_in_process(benchmark::State& state, const char* in_name) {
   devserver::player_db db("", devserver::default_fixtures_dir());
-  const std::function<std::string()> fixture = [in_name] {
-    return devserver::load_fixture(devserver::default_fixtures_dir(), in_name).value_or("");
-  };
+  const std::function<std::string()> fixture = fixture_of(in_name);
   for (auto _ : state) benchmark::DoNotOptimize(devserver::answer_from_db(db, in_name, player_form(), fixture));
 }
 BENCHMARK_CAPTURE(bm_db_get_in_process, equipment_get4, "equipment_get4_req")->Unit(benchmark::kMicrosecond);
@@ -37,9 +40,7 @@ BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req"
 // writes), or to the table of every owned list, which selects them all again.
 void bm_db_basic_info_after_write(benchmark::State& state, bool in_every_list) {
   devserver::player_db db("", devserver::default_fixtures_dir());
-  const std::function<std::string()> fixture = [] {
-    return devserver::load_fixture(devserver::default_fixtures_dir(), "basic_info_get15_req").value_or("");
-  };
+  const std::function<std::string()> fixture = fixture_of("basic_info_get15_req");
   for (auto _ : state) {
     state.PauseTiming();
     for (const devserver::basic_info_list& list : devserver::BASIC_INFO_OWNED)

@@ -68,18 +68,16 @@ std::string basic_info_answer(const std::function<std::string()>& in_fixture, pl
   }
   if (cache.others_version != others_version) cache.table_writes.assign(BASIC_INFO_LIST_COUNT, UINT64_MAX);
   const sqlite_read read(db);
-  for (const basic_info_list& list : BASIC_INFO_OWNED) {
-    const uint64_t writes = *cache.table_counts[list.position];
-    const bool clocked = !list.list->selected.empty() && new_second;
-    if (cache.table_writes[list.position] == writes && !clocked) continue;
-    cache.texts[list.position] = in_db.rows(*list.list);
-    cache.table_writes[list.position] = writes;
-  }
-  const uint64_t mail_writes = *cache.table_counts[BASIC_INFO_MAIL_COUNT];
-  if (cache.table_writes[BASIC_INFO_MAIL_COUNT] != mail_writes) {
-    cache.texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
-    cache.table_writes[BASIC_INFO_MAIL_COUNT] = mail_writes;
-  }
+  // Selects the list at `in_at` again when its table was written since (or it runs with the clock).
+  const auto refresh = [&cache](size_t in_at, bool in_clocked, const auto& in_select) {
+    const uint64_t writes = *cache.table_counts[in_at];
+    if (cache.table_writes[in_at] == writes && !in_clocked) return;
+    cache.texts[in_at] = in_select();
+    cache.table_writes[in_at] = writes;
+  };
+  for (const basic_info_list& list : BASIC_INFO_OWNED)
+    refresh(list.position, new_second && !list.list->selected.empty(), [&] { return in_db.rows(*list.list); });
+  refresh(BASIC_INFO_MAIL_COUNT, false, [&] { return mail_count_rows(in_db); });
   std::string out = "0|1";
   out.reserve(cache.answer.size() + 256);
   for (const std::string& text : cache.texts) {

@@ -8,8 +8,8 @@
 namespace devserver {
 namespace {
 
-// Every request the database owns, by name: a download looks its name up
-// among some hundred and fifty.
+// Every request the database owns, by name: each request the server gets
+// looks its name up among some hundred and fifty.
 const std::unordered_map<std::string_view, const db_request*>& all_requests() {
   static const std::unordered_map<std::string_view, const db_request*> table = [] {
     std::unordered_map<std::string_view, const db_request*> out;

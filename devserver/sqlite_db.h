@@ -1,7 +1,8 @@
 #pragma once
-// A thin owner of one SQLite connection: statements with bound values, and
-// transactions that roll back unless committed. The devserver's player
-// store is the only user.
+// A thin owner of one SQLite connection: statements with bound values,
+// transactions that roll back unless committed, reads from one state, and
+// counts of the writes to each table. The devserver's player store is the
+// only user.
 #include <sqlite3.h>
 
 #include <cstdint>
