@@ -26,6 +26,8 @@ void input_field::set_text(std::string_view in_text) {
 
 void input_field::set_caption_text(engine::text* in_caption) {
   caption_ = in_caption;
+  // The typing reads as typed: no colour tags are taken from it.
+  if (in_caption != nullptr) in_caption->set_rich_text(false);
   show_caption();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_outline.h"
 #include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
@@ -64,6 +65,27 @@ SDL_FRect bounds(std::span<const SDL_FPoint> in_points, float in_margin = 0.0f) 
     y1 = std::max(y1, p.y);
   }
   return {x0 - in_margin, y0 - in_margin, x1 - x0 + 2.0f * in_margin, y1 - y0 + 2.0f * in_margin};
+}
+
+// Whether the text shows an input field's typing (the field's caption).
+bool is_typing(const text& in_text) {
+  // A field's caption is plain text: the walk up is for those alone.
+  if (in_text.rich_text()) return false;
+  const input_field* field = in_text.get_component_in_parent<input_field>();
+  return field != nullptr && field->caption_text() == &in_text;
+}
+
+// What shows of an image in its box: a horizontal fill its left share, a
+// vertical one its bottom share (a gauge reads as full as it is drawn).
+SDL_FRect shown_share(const image& in_image, SDL_FRect in_box) {
+  if (in_image.type() != image_type::filled) return in_box;
+  const float fill = in_image.fill_amount();
+  if (in_image.get_fill_method() == fill_method::horizontal) in_box.w *= fill;
+  if (in_image.get_fill_method() == fill_method::vertical) {
+    in_box.y += in_box.h * (1.0f - fill);
+    in_box.h *= fill;
+  }
+  return in_box;
 }
 
 // Perceived lightness, 0..1.
@@ -531,7 +553,7 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     const float l = luminance(c);
     shade = tint_of({l, l, l, c.a}, alpha);
   }
-  note_picture(in_image, tex, bounds(in_quad), shade, plain);
+  note_picture(in_image, tex, shown_share(in_image, bounds(in_quad)), shade, plain);
   quad_style style;
   style.type = in_image.type();
   style.method = in_image.get_fill_method();
@@ -659,6 +681,9 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
     }
     // At its smallest a text too long for its box keeps to it: what does not fit is left out.
     if (!block_fits(lines, size, box)) lines = cut_to_box(std::move(lines), size, box);
+  } else if (is_typing(in_text) && box.w > 0.0f) {
+    // A field's typing stays on one line and scrolls: its end and the caret in view.
+    lines = {end_in_view(laid.empty() ? text_line{} : laid.back(), size, box.w)};
   } else if (box.w > 0.0f) {
     lines = wrapped(laid, size, box.w);
   }
@@ -724,6 +749,31 @@ std::vector<text_line> scene_painter::wrapped(const std::vector<text_line>& in_l
     out.push_back(std::move(filling));
   }
   return out;
+}
+
+text_line scene_painter::end_in_view(const text_line& in_line, int in_pixel_size, float in_width) {
+  if (line_width(in_line, in_pixel_size) <= in_width + 1.0f) return in_line;
+  // The line's character starts (UTF-8 lead bytes), then the first start
+  // from which the rest fits: fewer characters never make a line wider.
+  std::vector<std::pair<size_t, size_t>> starts;  // run, byte
+  for (size_t r = 0; r < in_line.size(); ++r)
+    for (size_t b = 0; b < in_line[r].text.size(); ++b)
+      if ((static_cast<unsigned char>(in_line[r].text[b]) & 0xC0) != 0x80) starts.emplace_back(r, b);
+  const auto from = [&](size_t in_start) {
+    const auto [run, byte] = starts[in_start];
+    text_line out(in_line.begin() + static_cast<std::ptrdiff_t>(run), in_line.end());
+    out.front().text.erase(0, byte);
+    return out;
+  };
+  size_t low = 1, high = starts.size();  // the answer lies in [low, high]; high: nothing left
+  while (low < high) {
+    const size_t mid = (low + high) / 2;
+    if (line_width(from(mid), in_pixel_size) <= in_width + 1.0f)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  return high < starts.size() ? from(high) : text_line{};
 }
 
 float scene_painter::line_width(const text_line& in_line, int in_pixel_size) {

@@ -147,6 +147,8 @@ class scene_painter {
   // The lines broken between words where they would run past the width at that size.
   std::vector<text_line> wrapped(const std::vector<text_line>& in_lines, int in_pixel_size, float in_width);
   float line_width(const text_line& in_line, int in_pixel_size);
+  // The line's end that fits the width, whole characters from the front left out.
+  text_line end_in_view(const text_line& in_line, int in_pixel_size, float in_width);
   // The lines that fit the box at that size: those below its foot left out,
   // and a line cut short (the last kept, or one too wide) ending in an ellipsis.
   std::vector<text_line> cut_to_box(std::vector<text_line> in_lines, int in_pixel_size, const SDL_FRect& in_box);

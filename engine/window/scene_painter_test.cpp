@@ -153,6 +153,11 @@ TEST_F(scene_painter_test, fills_cover_only_their_share_and_groups_fade) {
   EXPECT_TRUE(is(at(12, 50), 255, 0, 0));
   EXPECT_TRUE(is(at(28, 50), 255, 0, 0));
   EXPECT_FALSE(is(at(32, 50), 255, 0, 0));
+  // The record says how much of the bar shows.
+  const std::vector<const drawn*> bar = painter_->record().of(h);
+  ASSERT_EQ(bar.size(), 1u);
+  EXPECT_NEAR(bar[0]->box.x, 10.0f, 0.5f);
+  EXPECT_NEAR(bar[0]->box.w, 20.0f, 0.5f);
   EXPECT_TRUE(is(at(165, 65), 0, 0, 255));
   EXPECT_FALSE(is(at(135, 65), 0, 0, 255));
   EXPECT_FALSE(is(at(165, 35), 0, 0, 255));

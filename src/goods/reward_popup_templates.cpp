@@ -105,9 +105,10 @@ void build_key_button(engine::game_object& in_root) {
 }
 
 // A box's panel: its picture at the top left, the name beside it with the
-// description (or the remaining time) under the name, the prize list's lines
-// across the panel below the picture, each from its top left.
-void place_box_texts(engine::game_object& io_root, const char* in_detail) {
+// description (the remaining time, the prize) under the name, the list's
+// lines (when it has one) across the panel below the picture, each from its
+// top left.
+void place_box_texts(engine::game_object& io_root, const char* in_detail, const char* in_list = "txt_reward_list") {
   constexpr float EDGE = 20.0f;
   constexpr engine::vec2 BOX_PIC{120.0f, 120.0f};
   constexpr float NAME_HEIGHT = 40.0f;
@@ -120,10 +121,10 @@ void place_box_texts(engine::game_object& io_root, const char* in_detail) {
   ns_popup::place_on_panel(*io_root.find_child("txt_name"), TEXT_X, EDGE, {TEXT_WIDTH, NAME_HEIGHT});
   ns_popup::place_on_panel(*io_root.find_child(in_detail), TEXT_X, EDGE + NAME_HEIGHT + 8.0f,
                            {TEXT_WIDTH, BOX_PIC.y - NAME_HEIGHT - 8.0f});
-  ns_popup::place_on_panel(*io_root.find_child("txt_reward_list"), EDGE, LIST_TOP,
-                           {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, LIST_HEIGHT});
-  for (const char* name : {"txt_name", in_detail, "txt_reward_list"})
-    io_root.find_child(name)->get_component<engine::text>()->set_alignment(engine::text_anchor::upper_left);
+  if (in_list != nullptr)
+    ns_popup::place_on_panel(*io_root.find_child(in_list), EDGE, LIST_TOP, {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, LIST_HEIGHT});
+  for (const char* name : {"txt_name", in_detail, in_list})
+    if (name != nullptr) io_root.find_child(name)->get_component<engine::text>()->set_alignment(engine::text_anchor::upper_left);
 }
 
 void build_box_overview(engine::game_object& in_root) {
@@ -141,12 +142,16 @@ void build_box_overview_have(engine::game_object& in_root) {
   build_key_button(in_root);
   in_root.add_component<ns_reward_box::reward_box_overview_have>();
 }
+// The opened box's picture, its name beside it and the prize under the name.
 void build_box_result(engine::game_object& in_root) {
   build_box_popup<ns_reward_box::reward_box_result>(in_root, {"txt_name", "txt_reward"}, {"btn_confirm", "btn_use"});
+  place_box_texts(in_root, "txt_reward", nullptr);
 }
+// The key's picture, its name and the box it opens beside it, the count held below.
 void build_key_overview(engine::game_object& in_root) {
   build_box_popup<ns_reward_box_key::reward_box_key_overview>(in_root, {"txt_name", "txt_count", "txt_desc"},
                                                               {"btn_close"});
+  place_box_texts(in_root, "txt_desc", "txt_count");
 }
 
 // The card flip's row: at most five cards of 130 x 200 pixels.

@@ -37,7 +37,10 @@ void build_arrow(engine::game_object& in_root, const char* in_name, float in_sid
 void build_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   for (const char* name : {"txt_title", "txt_desc"}) ns_popup::build_text(in_root, name);
-  engine::create_object("pic_obj_transform", &in_root);
+  // The recipe's picture between the arrows, below the texts the panel
+  // stacks from its top: a bare anchor let it spread over the panel.
+  constexpr engine::vec2 PIC{120.0f, 120.0f};
+  ns_ui::add_pinned(in_root, "pic_obj_transform", ns_ui::at::MIDDLE, {0.0f, -40.0f}, PIC);
   build_arrow(in_root, "btn_arrow_left", -1.0f);
   build_arrow(in_root, "btn_arrow_right", 1.0f);
   engine::game_object* panel = engine::create_object("take_info", &in_root);

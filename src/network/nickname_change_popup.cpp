@@ -33,7 +33,10 @@ void nickname_change_popup::init_btn_confirm() {
   if (btn_type1* btn = btn_confirm_.get()) btn->set_info(COST_TYPE, COST);
 }
 
-bool nickname_change_popup::set_info(const obj_list&) { return true; }
+bool nickname_change_popup::set_info(const obj_list&) {
+  focus_input();
+  return true;
+}
 
 void nickname_change_popup::onConfirmClick() {
   if (is_click_blocked()) return;

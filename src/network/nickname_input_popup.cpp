@@ -26,6 +26,10 @@ void nickname_input_popup::init_input() {
     txt_nickname_help_ = obj->get_component<engine::text>();
 }
 
+void nickname_input_popup::focus_input() {
+  if (engine::input_field* input = input_nickname_.get()) input->activate();
+}
+
 bool nickname_input_popup::add_event() {
   if (!popup::add_event()) return false;
   session& s = net();

@@ -71,6 +71,8 @@ class nickname_input_popup : public ns_popup::popup {
   }
   void set_help(std::string_view in_key);
   bool has_input() const { return input_nickname_.get() != nullptr; }
+  // The input takes the keyboard focus: the popup opens ready for typing.
+  void focus_input();
 
  private:
   engine::ref<engine::input_field> input_nickname_;

@@ -40,6 +40,7 @@ void nickname_make_popup::bind(std::string_view in_button, void (nickname_make_p
 bool nickname_make_popup::set_info(const obj_list&) {
   refresh_btn_connect();
   refresh_btn_close();
+  focus_input();
   return has_input();
 }
 

@@ -68,11 +68,11 @@ void build_login_select(engine::game_object& in_root) {
   in_root.add_component<login_select>();
 }
 void build_pw_change_verify(engine::game_object& in_root) {
-  build_form<pw_change_verify_popup>(in_root, "PW_CHANGE", {PASSWORD}, {}, {});
+  build_form<pw_change_verify_popup>(in_root, "PW_CHANGE", {{"input_pw", "PASSWORD_CURRENT"}}, {}, {});
 }
 void build_pw_change(engine::game_object& in_root) {
   build_form<pw_change_popup>(in_root, "PW_CHANGE",
-                              {{"input_pw", "PASSWORD", "txt_pw_help"},
+                              {{"input_pw", "PASSWORD_NEW", "txt_pw_help"},
                                {"input_pw_again", "REGISTER_ERROR_PW_AGAIN_NULL", "txt_pw_again_help"}},
                               {}, {});
 }

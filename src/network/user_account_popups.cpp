@@ -147,7 +147,11 @@ void user_account_register_popup::dispose() {
   user_account_form_popup::dispose();
 }
 
-bool user_account_register_popup::set_info(const obj_list&) { return true; }
+bool user_account_register_popup::set_info(const obj_list&) {
+  // The form opens ready for its first field.
+  focus(input_email_.get());
+  return true;
+}
 
 bool user_account_register_popup::is_email_valid(std::string_view in_email) {
   return in_email.find('@') != std::string_view::npos && in_email.find('.') != std::string_view::npos;

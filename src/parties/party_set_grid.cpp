@@ -99,10 +99,24 @@ void party_item::onUnequipClick() {
 
 void joker_item::awake() {
   slot_item_abstract::awake();
+  btn_cancel_ = find_ref<engine::button>(this, "btn_cancel");
+  set_shown(btn_cancel_.get(), false);
   bind_click<joker_item>(this, "", &joker_item::onClick);
   bind_click<joker_item>(this, "btn_unequip", &joker_item::onUnequipClick);
   bind_click<joker_item>(this, "btn_cancel", &joker_item::onCancelClick);
 }
+
+void joker_item::select() {
+  slot_item_abstract::select();
+  set_shown(btn_cancel_.get(), true);
+}
+
+void joker_item::unselect() {
+  slot_item_abstract::unselect();
+  set_shown(btn_cancel_.get(), false);
+}
+
+engine::game_object* joker_item::btn_cancel() const { return btn_cancel_ ? btn_cancel_->owner() : nullptr; }
 
 void joker_item::onClick() {
   play_click();

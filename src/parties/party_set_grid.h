@@ -35,8 +35,8 @@ class slot_item_abstract : public engine::component {
   // Clears the picture, hides the injury text and the new mark.
   void reset();
   // Shows the remove button (when enabled) and hides the arrow.
-  void select();
-  void unselect();
+  virtual void select();
+  virtual void unselect();
   void set_visible_arrow(bool in_is_visible);
   void set_visible_unequip(bool in_is_visible);
   void refresh_injury_cooltime();
@@ -86,9 +86,17 @@ class joker_item : public slot_item_abstract {
   void onUnequipClick();
   void onCancelClick();
   bool is_empty() const override { return hero_index() < 0; }
+  // The cancel button ("btn_cancel") shows only on the joker whose hero is
+  // picked, beside its remove button: with no pick it would end nothing.
+  void select() override;
+  void unselect() override;
+  engine::game_object* btn_cancel() const;
 
  protected:
   void awake() override;
+
+ private:
+  engine::ref<engine::button> btn_cancel_;
 };
 
 // The shared pick state and item bookkeeping of the grid and the row.

@@ -8,6 +8,7 @@
 #include "ui/grid_place.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/part_looks.h"
+#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
 namespace map::stage_select::party_set {
@@ -214,8 +215,20 @@ void place_slot_cancel(engine::game_object& io_button) {
 
 void place_slot_arrow(engine::game_object& io_arrow) {
   ns_ui::pin_in_parent(io_arrow, TOP, {0.0f, -24.0f}, {28.0f, 18.0f});
-  io_arrow.get_component<engine::image>()->set_color(MARK_COLOR);
+  ns_ui::make_arrow(*io_arrow.get_component<engine::image>(), ns_ui::arrow::DOWN);
   ns_ui::make_decoration(io_arrow);
+}
+
+void place_chemistry_badge(engine::game_object& io_badge) {
+  constexpr engine::vec2 BADGE_SIZE{BUTTON_SIZE.x, 22.0f};
+  constexpr float LIFT = 2.0f;
+  // Just above the button's top edge: its caption keeps the whole face.
+  ns_ui::pin_in_parent(io_badge, TOP, {0.0f, BADGE_SIZE.y + LIFT}, BADGE_SIZE);
+  ns_ui::make_badge(*io_badge.get_component<engine::image>());
+  engine::text* label = ns_popup::build_text(io_badge, "txt_chemi_warning")->get_component<engine::text>();
+  ns_ui::stretch_over_parent(*label->owner());
+  label->set_font_size(13);
+  label->set_raycast_target(false);
 }
 
 void place_new_badge(engine::game_object& io_badge) {

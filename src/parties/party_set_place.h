@@ -35,6 +35,9 @@ void place_slot_name(engine::game_object& io_name);
 void place_slot_button(engine::game_object& io_button);
 // A slot's target arrow, shown during a pick, under its level near its box's top.
 void place_slot_arrow(engine::game_object& io_arrow);
+// The party button's chemistry warning: a badge with its text, standing
+// on the button's top edge, clear of the caption.
+void place_chemistry_badge(engine::game_object& io_badge);
 // A new hero's badge in its box's bottom right corner.
 void place_new_badge(engine::game_object& io_badge);
 // A tab's mark of the shown tab: a bar along its foot, clear of its label.

@@ -122,8 +122,7 @@ constexpr item_template_row ITEM_TEMPLATES[] = {
 
 void build_party_btn(engine::game_object* in_parent) {
   engine::game_object* btn = ns_popup::build_button(*in_parent, "btn_party");
-  engine::game_object* badge = node(btn, "chemi_warning");
-  text_node(badge, "txt_chemi_warning");
+  place_chemistry_badge(*image_node(btn, "chemi_warning")->owner());
   btn->add_component<party_btn>();
 }
 

@@ -9,6 +9,8 @@
 #include "parties/party_set_hero_brief.h"
 #include "parties/party_set_inventory.h"
 #include "parties/party_set_test_support.h"
+#include "engine/window/frame_record.h"
+#include "support/offscreen_painter.h"
 #include "support/request_session.h"
 #include "ui/esc_input_checker.h"
 #include "ui/tutorial_mgr.h"
@@ -146,11 +148,58 @@ TEST_F(party_set_editor, taps_on_the_joker_row) {
   ASSERT_TRUE(press(joker(1)->btn_unequip()));
   EXPECT_EQ(pictured(joker(1)), -1);
   EXPECT_EQ(owned_records(), (std::vector<int>{1, 5, 6, 7}));
-  // A joker's cancel button ends a pick.
-  ASSERT_TRUE(press(grid(0)));
-  ASSERT_TRUE(press(joker(3)->owner()->find_child("btn_cancel")));
+  // A picked joker's cancel button ends the pick.
+  ASSERT_TRUE(press(grid(2)));
+  ASSERT_TRUE(press(joker(3)));
+  ASSERT_EQ(pictured(joker(3)), 2);
+  ASSERT_TRUE(press(joker(3)));
+  EXPECT_EQ(marks(5), "AAAXA");
+  ASSERT_TRUE(press(joker(3)->btn_cancel()));
   EXPECT_EQ(marks(), ".........");
-  EXPECT_EQ(pictured(grid(0)), 0);
+  EXPECT_EQ(marks(5), ".....");
+  EXPECT_EQ(pictured(joker(3)), 2);
+}
+
+// What a frame draws of the slots' marks: the targets of a pick as arrows
+// pointing down onto their slots, and a joker's cancel sign only on the
+// joker whose hero is picked.
+TEST_F(party_set_editor, a_pick_draws_its_targets_as_arrows_and_only_the_picked_joker_its_cancel_sign) {
+  using engine::window::drawn;
+  open_game();
+  ASSERT_TRUE(press(grid(1)));
+  ASSERT_TRUE(press(joker(1)));  // hero 1 now stands in joker slot 1
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const auto drawn_in = [&](const engine::component* in_item, drawn::kind in_kind, const std::string& in_content) {
+    int count = 0;
+    test_support::screen_box box;
+    EXPECT_TRUE(test_support::screen_box_of(*in_item->owner(), box));
+    const SDL_FRect in{box.left, static_cast<float>(painter.height()) - box.top, box.right - box.left, box.top - box.bottom};
+    for (const drawn* d : painter.record().inside(in)) count += d->what == in_kind && d->content == in_content;
+    return count;
+  };
+  const auto count_marks = [&](drawn::kind in_kind, const char* in_content) {
+    painter.paint(app_);
+    std::string out;
+    for (int i = 0; i < 9; ++i) out += drawn_in(grid(i), in_kind, in_content) > 0 ? 'A' : '.';
+    out += '|';
+    for (int i = 0; i < 5; ++i) out += drawn_in(joker(i), in_kind, in_content) > 0 ? 'A' : '.';
+    return out;
+  };
+  EXPECT_EQ(count_marks(drawn::kind::shape, "arrow-down"), ".........|.....") << "no pick, no targets";
+  EXPECT_EQ(count_marks(drawn::kind::text, "<"), ".........|.....") << "no pick, nothing to cancel";
+  // A grid hero picked: every other slot and every joker is a target; no joker has a pick to cancel.
+  ASSERT_TRUE(press(grid(0)));
+  EXPECT_EQ(count_marks(drawn::kind::shape, "arrow-down"), ".AAAAAAAA|AAAAA");
+  EXPECT_EQ(count_marks(drawn::kind::text, "<"), ".........|.....");
+  ASSERT_TRUE(press(grid(0)));
+  // The joker picked: its own cancel sign, the other jokers and the grid its targets.
+  ASSERT_TRUE(press(joker(1)));
+  EXPECT_EQ(count_marks(drawn::kind::shape, "arrow-down"), "AAAAAAAAA|A.AAA");
+  EXPECT_EQ(count_marks(drawn::kind::text, "<"), ".........|.A...");
+  ASSERT_TRUE(press(joker(1)->btn_cancel()));
+  EXPECT_EQ(count_marks(drawn::kind::shape, "arrow-down"), ".........|.....");
+  EXPECT_EQ(count_marks(drawn::kind::text, "<"), ".........|.....");
 }
 
 TEST_F(party_set_editor, a_full_grid_takes_an_outside_hero_only_on_occupied_slots) {
@@ -267,6 +316,28 @@ TEST_F(party_set_editor, the_chemistry_badge_counts_bad_slots) {
   ASSERT_TRUE(editor->btn_party()->refresh(S::GAME, -1, 0));
   EXPECT_TRUE(shown(at("btn_party/chemi_warning")));
   EXPECT_EQ(text_at("btn_party/chemi_warning/txt_chemi_warning"), "3 bad chemistry");
+  // Drawn on a face of its own, the whole warning clear of the button's caption.
+  {
+    using engine::window::drawn;
+    test_support::offscreen_painter painter;
+    ASSERT_TRUE(painter.ready());
+    const engine::window::frame_record& frame = painter.paint(app_);
+    const auto runs_of = [&](const char* in_path) { return frame.of(get<engine::text>(in_path)); };
+    const auto caption = runs_of("btn_party/txt"), warning = runs_of("btn_party/chemi_warning/txt_chemi_warning");
+    const auto face = frame.of(get<engine::image>("btn_party/chemi_warning"));
+    ASSERT_EQ(caption.size(), 1u);
+    ASSERT_EQ(warning.size(), 1u);
+    ASSERT_EQ(face.size(), 1u);
+    EXPECT_EQ(warning[0]->content, "3 bad chemistry");
+    const auto apart = [](const SDL_FRect& a, const SDL_FRect& b) {
+      return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    EXPECT_TRUE(apart(face[0]->box, caption[0]->box)) << "the badge lies over the caption";
+    EXPECT_TRUE(apart(warning[0]->box, caption[0]->box));
+    // The warning reads on its face.
+    EXPECT_GE(warning[0]->box.x, face[0]->box.x - 1.0f);
+    EXPECT_LE(warning[0]->box.x + warning[0]->box.w, face[0]->box.x + face[0]->box.w + 1.0f);
+  }
   rows = {{0, 0, 0, 0}, {8, 1, 0, 0}};
   EXPECT_TRUE(editor->btn_party()->refresh(S::GAME, -1, 0));
   EXPECT_FALSE(shown(at("btn_party/chemi_warning")));

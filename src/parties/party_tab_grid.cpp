@@ -65,6 +65,17 @@ int32_t party_tab_grid::soldier_anchor_preset(int32_t in_pos_type) {
   return is_soldier_pos(in_pos_type) ? SOLDIER_ANCHORS[static_cast<size_t>(in_pos_type)] : preset::NONE;
 }
 
+void party_tab_grid::place_soldier_cell(engine::game_object& io_cell, int32_t in_pos_type) {
+  auto* rect = io_cell.get_component<engine::rect_transform>();
+  if (!rect || !is_soldier_pos(in_pos_type)) return;
+  const ns_frame::vec2 point = logic::enums::get_anchor_min(soldier_anchor_preset(in_pos_type));
+  rect->set_anchor_min({point.x, point.y});
+  rect->set_anchor_max({point.x, point.y});
+  rect->set_pivot({0.5f, 0.5f});
+  // Anchors keep the object's position: it is set again from the new point.
+  rect->set_anchored_position({0.0f, 0.0f});
+}
+
 void party_tab_grid::show_slot_ground(engine::game_object* in_slot, bool in_holds_hero) {
   engine::image* ground = in_slot ? in_slot->get_component<engine::image>() : nullptr;
   if (!ground) return;

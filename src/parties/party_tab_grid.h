@@ -40,6 +40,10 @@ class party_tab_grid {
   // outside 0..7.
   static int32_t soldier_anchor_preset(int32_t in_pos_type);
   static bool is_soldier_pos(int32_t in_pos_type) { return in_pos_type >= 0 && in_pos_type < 8; }
+  // Centres the cell's rectangle on its position's point of the soldier
+  // area it stands in (the party and soldier tabs' cells alike); nothing
+  // outside 0..7 or without a rectangle.
+  static void place_soldier_cell(engine::game_object& io_cell, int32_t in_pos_type);
 
   // A slot's ground: the slot colour while it holds a hero, the empty cell's look while it holds none.
   static void show_slot_ground(engine::game_object* in_slot, bool in_holds_hero);

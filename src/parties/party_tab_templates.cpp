@@ -8,6 +8,7 @@
 #include "parties/party_tab_grid.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_template_kit.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace ns_party::part_party {
@@ -34,14 +35,8 @@ void build_item(engine::game_object& in_root) {
   slot_root(in_root, ITEM_SIZE);
   anchor_top_left(in_root);
   engine::game_object* area = node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
-  for (int32_t pos = 0; party_tab_grid::is_soldier_pos(pos); ++pos) {
-    // Centred on its ring point.
-    const ns_frame::vec2 point = logic::enums::get_anchor_min(party_tab_grid::soldier_anchor_preset(pos));
-    auto* cell = node(area, overview_item::soldier_cell_name(pos).c_str(), SOLDIER_CELL_SIZE)
-                     ->get_component<engine::rect_transform>();
-    cell->set_anchor_min({point.x, point.y});
-    cell->set_anchor_max({point.x, point.y});
-  }
+  for (int32_t pos = 0; party_tab_grid::is_soldier_pos(pos); ++pos)
+    party_tab_grid::place_soldier_cell(*node(area, overview_item::soldier_cell_name(pos).c_str(), SOLDIER_CELL_SIZE), pos);
   // The hero stands a little above the middle, clear of the score lines along the foot.
   ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::MIDDLE, {0.0f, HERO_LIFT}, HERO_AREA_SIZE);
   // The marks and the slot's score stand clear of the figures' middle: the
@@ -49,7 +44,7 @@ void build_item(engine::game_object& in_root) {
   // lines along the foot.
   engine::image* arrow = image_node(&in_root, "img_arrow");
   ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, {28.0f, 18.0f});
-  arrow->set_color(map::stage_select::party_set::MARK_COLOR);
+  ns_ui::make_arrow(*arrow, ns_ui::arrow::DOWN);
   ns_ui::pin_in_parent(*image_node(&in_root, "img_slot_buff")->owner(), ns_ui::at::TOP_LEFT, {4.0f, -4.0f},
                        {24.0f, 24.0f});
   engine::text* score = text_node(&in_root, "txt_score");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "abilities/chemistry_data.h"
 #include "engine/ui_canvas.h"
@@ -61,8 +62,11 @@ TEST_F(party_tab, refuses_short_lists_scene_minus_one_and_negative_sets) {
 }
 
 TEST_F(party_tab, slot_items_stand_on_the_grid_with_their_heroes_and_soldiers) {
+  using pos = ns_soldier_equip::soldier_equip_enum;
   full_party();
-  employ(10, 0, 3, ns_soldier_equip::soldier_equip_enum::LEFT_TOP);
+  employ(10, 0, 3, pos::LEFT_TOP);
+  employ(10, 1, 4, pos::RIGHT_TOP);
+  employ(10, 2, 5, pos::RIGHT_BTM);
   pp::part_party* tab = build();
   ASSERT_TRUE(tab->refresh(values({S::GAME, -1, 0})));
   const struct {
@@ -75,12 +79,35 @@ TEST_F(party_tab, slot_items_stand_on_the_grid_with_their_heroes_and_soldiers) {
     EXPECT_EQ(anchored(item(c.slot)->owner()), c.at) << c.slot;
     EXPECT_EQ(item(c.slot)->hero() != nullptr, c.has_hero) << c.slot;
   }
-  EXPECT_EQ(item(0)->soldier_count(), 1u);
-  // The soldier stands in its position's cell, on the soldier area's top left point.
-  const engine::game_object* cell = item(0)->owner()->find_child("soldier_area/pos0");
-  ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->children().size(), 1u);
-  EXPECT_EQ(cell->get_component<engine::rect_transform>()->anchor_min(), (engine::vec2{0.0f, 1.0f}));
+  EXPECT_EQ(item(0)->soldier_count(), 3u);
+  // Where the eight cells land: each centred on its own point of the
+  // soldier area (x right, y up, as shares of the area), none on another.
+  const engine::game_object* area = item(0)->owner()->find_child("soldier_area");
+  ASSERT_NE(area, nullptr);
+  const auto a = area->get_component<engine::rect_transform>()->world_corners();
+  const engine::vec2 points[8] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+  std::vector<engine::vec2> centres;
+  for (int32_t p = 0; p < 8; ++p) {
+    const engine::game_object* cell = area->find_child("pos" + std::to_string(p));
+    ASSERT_NE(cell, nullptr) << p;
+    const auto c = cell->get_component<engine::rect_transform>()->world_corners();
+    const engine::vec2 centre{(c[0].x + c[2].x) / 2.0f, (c[0].y + c[2].y) / 2.0f};
+    const engine::vec2 want{a[0].x + (a[2].x - a[0].x) * points[p].x, a[0].y + (a[2].y - a[0].y) * points[p].y};
+    EXPECT_NEAR(centre.x, want.x, 0.5f) << "cell " << p;
+    EXPECT_NEAR(centre.y, want.y, 0.5f) << "cell " << p;
+    for (const engine::vec2& other : centres)
+      EXPECT_FALSE(std::abs(other.x - centre.x) < 1.0f && std::abs(other.y - centre.y) < 1.0f) << "cell " << p;
+    centres.push_back(centre);
+  }
+  // Each soldier stands by its feet at the foot of its own position's cell.
+  for (const int32_t p : {int32_t{pos::LEFT_TOP}, int32_t{pos::RIGHT_TOP}, int32_t{pos::RIGHT_BTM}}) {
+    const engine::game_object* cell = area->find_child("pos" + std::to_string(p));
+    ASSERT_EQ(cell->children().size(), 1u) << p;
+    const auto c = cell->get_component<engine::rect_transform>()->world_corners();
+    const engine::vec3 feet = cell->children()[0]->position();
+    EXPECT_NEAR(feet.x, (c[0].x + c[2].x) / 2.0f, 0.5f) << p;
+    EXPECT_NEAR(feet.y, c[0].y, 0.5f) << p;
+  }
 }
 
 TEST_F(party_tab, draws_each_listed_pair_once_with_its_score_and_angle) {

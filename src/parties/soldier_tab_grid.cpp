@@ -20,15 +20,6 @@ namespace {
 namespace ps = map::stage_select::party_set;
 using ns_soldier_equip::soldier_equip_enum;
 
-void anchor_at(engine::game_object* in_obj, int32_t in_preset) {
-  auto* rect = in_obj ? in_obj->get_component<engine::rect_transform>() : nullptr;
-  if (!rect) return;
-  const engine::vec2 point = logic::enums::get_anchor_min(in_preset);
-  rect->set_anchor_min(point);
-  rect->set_anchor_max(point);
-  rect->set_anchored_position({0.0f, 0.0f});
-}
-
 }  // namespace
 
 // --- one soldier cell -------------------------------------------------------------
@@ -126,7 +117,7 @@ void overview_item::make_soldiers() {
         party_tab_grid::make_from<obj_soldier>(soldier_template_, soldier_area_.get(), "pos" + std::to_string(pos));
     if (!cell) continue;
     cell->set_info(inventory >= 0 ? slot : -1, inventory, pos, soldier ? soldier->soldier_index() : -1);
-    anchor_at(cell->owner(), party_tab_grid::soldier_anchor_preset(pos));
+    party_tab_grid::place_soldier_cell(*cell->owner(), pos);
     cell->event_click.subscribe(this, &overview_item::onSoldierClick);
     soldier_items_.emplace_back(cell);
   }

@@ -8,6 +8,7 @@
 #include "parties/party_set_place.h"
 #include "parties/party_tab_template_kit.h"
 #include "parties/soldier_tab.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "ui/popup_templates.h"
 
@@ -65,7 +66,7 @@ void build_cell(engine::game_object& in_root) {
   ns_ui::make_selection_frame(*circle->add_component<engine::image>());
   engine::image* arrow = image_node(&in_root, "img_arrow");
   ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -2.0f}, {20.0f, 10.0f});
-  arrow->set_color(map::stage_select::party_set::MARK_COLOR);
+  ns_ui::make_arrow(*arrow, ns_ui::arrow::DOWN);
   arrow->set_raycast_target(false);
   in_root.add_component<obj_soldier>();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/sprite_name_common.h"
 #include "ui/picture_template.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_line.h"
@@ -26,14 +27,20 @@ namespace {
 constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
 constexpr engine::color LABEL_PLATE_COLOR{0.08f, 0.08f, 0.12f, 0.85f};
-constexpr std::string_view CURRENT_MARK = "map_icon-current";
-constexpr engine::vec2 CURRENT_MARK_SIZE{40.0f, 40.0f};
 constexpr std::string_view INTRO_PICTURE = "map_intro-land";
 constexpr engine::vec2 INTRO_PICTURE_SIZE{60.0f, 60.0f};
 
 template <class G>
 G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
   return ns_ui::add_part(in_parent, in_name)->add_component<G>();
+}
+
+// The current stage's marker: a frame round the node in the mark colour,
+// which leaves the node's own picture, its caption and the hero standing
+// there in view (a picture laid on the node's middle covered its face).
+void build_current_mark(engine::game_object& io_root) {
+  ns_ui::stretch_over_parent(io_root);
+  ns_ui::make_mark_frame(*io_root.add_component<engine::image>());
 }
 
 // The node's picture fills it and takes the tap; the filter label stands
@@ -105,8 +112,7 @@ int register_map_scene_templates() {
       {stage::list::PATH_LINE, build_line},
       {"prefab/map/icon/boss", build_icon<stage::icon_boss>},
       {"prefab/map/icon/big_boss", build_icon<stage::icon_big_boss>},
-      // The current stage's marker: a small mark at the node's middle, under the hero standing there.
-      {stage::item_abstract::PATH_CURRENT, ns_ui::picture_template(CURRENT_MARK, CURRENT_MARK_SIZE)},
+      {stage::item_abstract::PATH_CURRENT, build_current_mark},
       {stage::item_abstract::PATH_FLAG, ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_FLAG)},
       // A dark eye's and a holy place's pictures stand for the node's own.
       {"prefab/stage_etc/ui/dark_eye", ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_DARK_EYE)},

@@ -158,7 +158,7 @@ std::string str_guild_stat_value(guild_stat in_type) {
       const auto total = map::map_stat_info_mgr::instance().get_item(stat_type::STAGE);
       const int32_t held = l.guild_region_count ? l.guild_region_count(team) : 0;
       const int32_t rank = l.guild_rank ? l.guild_rank(team) : 0;
-      return num(held) + "/" + num(total ? total->total_count() : 0) + "(" + filled("RANK", num(rank)) + ")";
+      return num(held) + "/" + num(total ? total->total_count() : 0) + "\n(" + filled("RANK", num(rank)) + ")";
     }
     case guild_stat::ATTACK_COUNT: return attack_text(0) + "/" + num(map_stat_guild_item::ATTACK_MAX);
     default: return std::string();
@@ -206,7 +206,7 @@ int map_stat_guild_item::set_img(const std::string& in_sprite) {
 int map_stat_guild_item::refresh_score(int32_t in_score, int32_t in_rank) {
   engine::text* value = txt_value_.get();
   if (type_ != guild_stat::SCORE || !value) return 0;
-  value->set_text(filled("SCORE", num(in_score)) + "(" + filled("RANK", num(in_rank)) + ")");
+  value->set_text(filled("SCORE", num(in_score)) + "\n(" + filled("RANK", num(in_rank)) + ")");
   refresh_layouts();
   return 1;
 }
@@ -308,8 +308,9 @@ void build_stat_item(engine::game_object& in_root) {
 void build_stat_guild_item(engine::game_object& in_root) {
   using namespace ns_ui::at;
   item_root(in_root);
-  // The name on its line at the top; the value (a score with its rank) under
-  // it on up to two lines, which it needs at a legible size.
+  // The name on its line at the top; the value under it on two lines, the
+  // score (or the count) on the first, its rank on the second: left to
+  // wrap, it broke at every blank and shrank to an illegible size.
   constexpr float NAME_HEIGHT = 14.0f;
   struct part {
     const char* name;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "command_line.h"
 #include "support/tap.h"
 #include "engine/app.h"
@@ -56,8 +57,15 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   auto& services = static_cast<engine::local_app_services&>(app.services());
   services.set_data_path(dir.string());
   client::compose(app);
+  // Its start says nothing of a blank button: every one gets its caption or choice.
+  std::vector<std::string> blank;
+  engine::set_diagnostic_sink([&blank](std::string_view, std::string_view in_text) {
+    if (in_text.starts_with("no caption")) blank.emplace_back(in_text);
+  });
   ASSERT_EQ(app.load_scene(client::tool_scene("map")), 1);
   for (int i = 0; i < 10; ++i) app.step(1.0f / 60.0f);
+  engine::set_diagnostic_sink(nullptr);
+  EXPECT_TRUE(blank.empty()) << blank.size() << " lines, the first: " << blank.front();
   EXPECT_EQ(app.scene_name(), ns_map_tool::SCENE_NAME);
 
   // The start routine ran whole: the desktop window, 60 fps, the language.

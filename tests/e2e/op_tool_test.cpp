@@ -11,7 +11,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/diagnostics.h"
 #include "command_line.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
@@ -138,8 +140,15 @@ class op_tool_client : public ::testing::Test {
 
 TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
   ASSERT_TRUE(parse_tool("op").ok);
+  // Its start says nothing of a blank button: every one gets its caption or choice.
+  std::vector<std::string> blank;
+  engine::set_diagnostic_sink([&blank](std::string_view, std::string_view in_text) {
+    if (in_text.starts_with("no caption")) blank.emplace_back(in_text);
+  });
   ASSERT_EQ(app_.load_scene(client::tool_scene("op")), 1);
   frames(10);
+  engine::set_diagnostic_sink(nullptr);
+  EXPECT_TRUE(blank.empty()) << blank.size() << " lines, the first: " << blank.front();
   ASSERT_EQ(app_.scene_name(), ns_op_tool::SCENE_NAME);
   const auto* start = engine::find(ns_op_tool::SCENE_NAME)->get_component<ns_op_tool::controller>();
   ASSERT_NE(start, nullptr);

@@ -112,6 +112,19 @@ TEST_F(returning_player_screens, the_full_sets_chemistry_is_drawn_on_the_party_t
   ASSERT_TRUE(tap(index::STAGE_SELECT, "item_set2"));
   settle(10);
   EXPECT_EQ(drawn_text(*badge), with_number("CHEMI_WARNING", "1"));
+  // On its own face, clear of the button's caption, which reads whole.
+  const engine::window::frame_record& frame = painter_.paint(app_);
+  const auto caption = frame.of(badge->parent()->find_child("txt")->get_component<engine::text>());
+  const auto face = frame.of(badge->get_component<engine::image>());
+  ASSERT_EQ(caption.size(), 1u);
+  EXPECT_EQ(caption[0]->content, text_of("PARTY"));
+  ASSERT_EQ(face.size(), 1u) << "the badge has a face of its own";
+  const auto apart = [](const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x + a.w <= b.x + 1.0f || b.x + b.w <= a.x + 1.0f || a.y + a.h <= b.y + 1.0f || b.y + b.h <= a.y + 1.0f;
+  };
+  EXPECT_TRUE(apart(face[0]->box, caption[0]->box)) << "the badge lies over the caption";
+  for (const engine::window::drawn* run : frame.of(badge->find_child("txt_chemi_warning")->get_component<engine::text>()))
+    EXPECT_TRUE(apart(run->box, caption[0]->box)) << "\"" << run->content << "\" over the caption";
 }
 
 TEST_F(returning_player_screens, a_reviews_like_and_unlike_move_its_counts_and_tell_the_server) {

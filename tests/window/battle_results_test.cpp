@@ -17,6 +17,7 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/soldier_info.h"
+#include "heroes/unit_level_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "e2e/sweep_rich_player.h"
 #include "painted_checks.h"
@@ -175,6 +176,39 @@ TEST_F(battle_results, a_hero_that_went_up_a_level_shows_the_level_up_mark) {
     EXPECT_EQ(runs[0]->content, lang_mgr::instance().get_text("LEVELUP"));
   }
   EXPECT_GT(marked, 0) << "no hero went up a level";
+}
+
+// Every hero that went up from an empty record to three tenths of level
+// 2's span: its card's bar is drawn filled to that share, over its whole
+// ground.
+TEST_F(battle_results, a_unit_card_s_bar_is_filled_to_its_share_of_the_level) {
+  ASSERT_TRUE(to_the_map());
+  const auto& levels = ns_unit::unit_level_mgr::instance();
+  const int32_t from = levels.get_exp(ns_unit::unit_enum::HERO, 2), to = levels.get_exp(ns_unit::unit_enum::HERO, 3);
+  ASSERT_GT(to, from);
+  const int32_t exp = from + (to - from) * 3 / 10;
+  const float share = levels.make_data(ns_unit::unit_enum::HERO, exp)->progress_ratio();
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  for (const auto index : heroes.index_list())
+    if (const auto hero = heroes.get_item(index)) {
+      hero->set_exp(0);
+      hero->set_exp(exp);
+    }
+  ASSERT_TRUE(open(index::GAME_RESULT_CLEAR, {int32_t{0}, rewards()}));
+  const frame_record& shown = painted("result_unit_bars");
+  int read = 0;
+  for (const auto* card : shown_root(index::GAME_RESULT_CLEAR)->get_components_in_children<ns_scene_ingame::result::unit::hero_item>()) {
+    if (card->hero_index() == -1) continue;
+    SCOPED_TRACE(card->owner()->name());
+    const auto bar = shown.of(card->owner()->find_child("img_gauge")->get_component<engine::image>());
+    const auto ground = shown.of(card->owner()->find_child("img_gauge_bg")->get_component<engine::image>());
+    ASSERT_EQ(bar.size(), 1u);
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_NEAR(bar[0]->box.x, ground[0]->box.x, 1.0f) << "the bar fills from the ground's left";
+    EXPECT_NEAR(bar[0]->box.w / ground[0]->box.w, share, 0.02f);
+    ++read;
+  }
+  EXPECT_GT(read, 0) << "no hero card drew its bar";
 }
 
 // A tap on a party hero's card, beside its grow button, opens that hero's management.

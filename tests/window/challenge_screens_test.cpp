@@ -9,6 +9,7 @@
 // The PNGs stay in the build folder for a look.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +216,32 @@ TEST_F(challenge_screens, a_stage_s_info_reads_its_lines_apart_and_its_rewards_a
   EXPECT_GT(covered, 0.9f * preview_box.w * preview_box.h) << "the ground pictures leave the preview bare";
 }
 
+// The dungeon's and the dark eye's previews: the sky over the field, each a
+// band of its own, and every figure of the two sides standing inside.
+TEST_F(challenge_screens, the_dungeon_and_dark_eye_previews_hold_their_sky_field_and_figures) {
+  ASSERT_TRUE(to_the_map());
+  for (const index each : {index::DUNGEON_SELECT, index::DARK_EYE_SELECT}) {
+    SCOPED_TRACE(static_cast<int>(each));
+    ASSERT_TRUE(open_select(each));
+    const engine::game_object* preview = shown_root(each)->find_child("contents/stage/mid/overview");
+    ASSERT_NE(preview, nullptr);
+    const frame_record& shown = painted(each == index::DUNGEON_SELECT ? "dungeon_preview" : "dark_eye_preview");
+    const SDL_FRect box = box_of(*preview);
+    for (const char* part : {"bg", "field"}) {
+      float height = 0.0f;
+      for (const drawn& d : shown.items)
+        if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(part)) && within(d.box, box))
+          height = std::max(height, d.box.h);
+      EXPECT_GT(height, 0.3f * box.h) << part << " is a thin band";
+    }
+    int figures = 0;
+    EXPECT_TRUE(figures_inside(shown, *preview, HEIGHT, figures));
+    EXPECT_GT(figures, 0) << "no figure stands on the preview";
+    ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
+    settle(30);
+  }
+}
+
 TEST_F(challenge_screens, a_dark_eye_stage_s_info_reads_its_lines_apart_and_its_enemies_start_at_the_top) {
   ASSERT_TRUE(to_the_map());
   check_info_and_enemies(*this, index::DARK_EYE_SELECT, "dark_eye");
@@ -260,6 +287,20 @@ TEST_F(challenge_screens, the_dark_eye_reward_tiers_start_at_the_top_scroll_to_t
     ASSERT_TRUE(tap(index::DARK_EYE_REWARD_STANDARD, "btn_close"));
     ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::DARK_EYE_REWARD_STANDARD); }, 120, 1));
   }
+}
+
+// The arena's stage panel: my cards stand above its sub-tabs, none reaching down over them.
+TEST_F(challenge_screens, the_arena_s_card_row_stands_clear_of_its_sub_tabs) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap("btn_pvp"));
+  ASSERT_TRUE(shown_and_settled(index::PVP_BASIC_SELECT));
+  settle(120);
+  const engine::game_object* stage = shown_root(index::PVP_BASIC_SELECT)->find_child("contents/stage");
+  ASSERT_NE(stage, nullptr);
+  const frame_record& shown = painted("arena_stage");
+  bool cards_drawn = false;
+  EXPECT_TRUE(drawn_clear_of(shown, *stage->find_child("mid/card"), box_of(*stage->find_child("btm/tab")), cards_drawn));
+  EXPECT_TRUE(cards_drawn) << "the player's cards are drawn";
 }
 
 // My record's toggle shows its party state as its own caption, one phrase

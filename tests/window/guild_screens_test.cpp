@@ -89,6 +89,10 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
               std::abs(right - (preview.x + preview.w)) < 2.0f && std::abs(bottom - (preview.y + preview.h)) < 2.0f)
       << "sky and field drawn over " << left << "," << top << " .. " << right << "," << bottom << ", the preview at "
       << box_text(preview);
+  // The defenders and the defence objects the player's own region shows stand inside the preview.
+  int figures = 0;
+  EXPECT_TRUE(figures_inside(shown, *panel->find_child("mid/overview"), HEIGHT, figures));
+  EXPECT_GE(figures, 4) << "the four defence objects at least";
   // The name line starts at the left, beside its battle type icon, as in the stage select.
   const engine::game_object* name_line = panel->find_child("btm/info/stage_lv");
   const std::vector<const drawn*> name = shown.of(name_line->find_child("txt")->get_component<engine::text>());

@@ -99,6 +99,25 @@ inline ::testing::AssertionResult drawn_clear_of(const engine::window::frame_rec
   return ::testing::AssertionSuccess();
 }
 
+// Every figure (a unit's bones or its picture) drawn under the preview's
+// land lies inside the preview's box; out_count says how many were drawn.
+inline ::testing::AssertionResult figures_inside(const engine::window::frame_record& in_frame,
+                                                 const engine::game_object& in_preview, int in_height, int& out_count) {
+  out_count = 0;
+  const SDL_FRect box = window_box_of(in_preview, in_height);
+  const engine::game_object* land = in_preview.find_child("land");
+  for (const engine::window::drawn& d : in_frame.items) {
+    bool under = false;
+    for (const engine::game_object* o = d.object; o != nullptr && !under; o = o->parent()) under = o == land;
+    if (!under || d.what == engine::window::drawn::kind::text) continue;
+    ++out_count;
+    if (!within(d.box, box))
+      return ::testing::AssertionFailure() << test_support::path_of(d.object) << " drawn at " << box_text(d.box)
+                                           << " leaves the preview at " << box_text(box);
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The label drawn once as it reads, and covered by nothing.
 inline ::testing::AssertionResult drawn_readable(const engine::window::frame_record& in_frame, const engine::text& in_label) {
   const std::vector<const engine::window::drawn*> runs = in_frame.of(&in_label);

@@ -43,16 +43,19 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
 
 engine::game_object* build_scene_stage_mid(engine::game_object& in_stage, float in_width) {
   engine::game_object* mid = child(in_stage, "mid");
-  // The preview over the card row, which is as tall as its cards: a lower
-  // row would let them reach down over the tabs below the middle.
-  constexpr float OVERVIEW_HEIGHT = 120.0f;
-  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {in_width, OVERVIEW_HEIGHT + map::stage_select::CARD_ROW_HEIGHT});
+  // The preview as tall as the stage select's, so its sky, its field and the
+  // figures standing on it show; the card row and the reset countdown in the
+  // column at its right, clear of the tabs below the middle.
+  constexpr engine::vec2 OVERVIEW_SIZE{600.0f, 220.0f};
+  constexpr float MID_HEIGHT = 230.0f;
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {in_width, MID_HEIGHT});
   map::stage_select::build_overview(*mid);
-  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, OVERVIEW_HEIGHT});
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, OVERVIEW_SIZE);
   engine::game_object* card = child(*mid, "card");
-  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, map::stage_select::CARD_ROW_HEIGHT});
+  ns_ui::pin_in_parent(*card, TOP_RIGHT, {0.0f, 0.0f}, {CARD_ROW_WIDTH, map::stage_select::CARD_ROW_HEIGHT});
   map::stage_select::build_card_list(*card);
-  ns_ui::pin_in_parent(*ns_popup::build_text(*mid, "txt_reset"), TOP_RIGHT, {0.0f, 0.0f}, {300.0f, 30.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(*mid, "txt_reset"), TOP_RIGHT,
+                       {0.0f, -(map::stage_select::CARD_ROW_HEIGHT + 6.0f)}, {300.0f, 30.0f});
   return mid;
 }
 

@@ -13,7 +13,11 @@ class game_object;
 
 namespace ns_modes {
 
-// "mid" under the panel, `in_width` wide; the mode adds its extras and its middle component.
+// The card row's width: five cards side by side.
+inline constexpr float CARD_ROW_WIDTH = 440.0f;
+// "mid" under the panel, `in_width` wide (the panel's: the card row and the
+// countdown stand right of the preview); the mode adds its extras, below
+// them in that column, and its middle component.
 engine::game_object* build_scene_stage_mid(engine::game_object& in_stage, float in_width);
 // "btm" under the panel; `in_add_info` adds the mode's info part to "info".
 void build_scene_stage_btm(engine::game_object& in_stage, const std::function<void(engine::game_object&)>& in_add_info);

@@ -80,14 +80,18 @@ void build_tabs(engine::game_object& in_contents) {
   }
 }
 
-// The field with my team over my card row, at the panel's top left.
+// The field with my team over my card row, at the panel's top left; the
+// row as tall as its cards, so they end above the sub-tabs below.
 void build_stage_mid(engine::game_object& in_panel) {
+  constexpr float MID_HEIGHT = 320.0f;
+  constexpr float GAP = 6.0f;
   engine::game_object* mid = child(in_panel, "mid");
-  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {600.0f, 320.0f});
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {600.0f, MID_HEIGHT});
   map::stage_select::build_overview(*mid);
-  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f},
+                       {600.0f, MID_HEIGHT - map::stage_select::CARD_ROW_HEIGHT - GAP});
   engine::game_object* card = child(*mid, "card");
-  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, map::stage_select::CARD_ROW_HEIGHT});
   map::stage_select::build_card_list(*card);
   mid->add_component<pvp_basic_select_stage::stage_mid>();
 }

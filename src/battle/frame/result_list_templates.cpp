@@ -116,6 +116,9 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const c
   parts.img_gauge_bg->set_color(GAUGE_BG_COLOR);
   parts.img_gauge = image_node(in_root, "img_gauge");
   parts.img_gauge->set_color(GAUGE_COLOR);
+  // Filled from the left to the unit's share of its level.
+  parts.img_gauge->set_type(engine::image_type::filled);
+  parts.img_gauge->set_fill_method(engine::fill_method::horizontal);
   ns_ui::pin_in_parent(*parts.img_gauge->owner(), BOTTOM, {0.0f, 0.0f}, gauge_size);
   engine::game_object* grow = ns_popup::build_label_button(in_root, "btn_grow");
   ns_ui::pin_in_parent(*grow, TOP_RIGHT, {0.0f, 0.0f}, {in_geometry.grow_size, in_geometry.grow_size});

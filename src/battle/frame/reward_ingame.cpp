@@ -8,7 +8,8 @@
 namespace ns_reward::ingame {
 
 void reward_abstract::init() {
-  if (!tween_) tween_ = get_component<::tween_alpha>();
+  // The fade stands on the drop or on its picture, whose body it fades.
+  if (!tween_) tween_ = get_component_in_children<::tween_alpha>(true);
   if (!tween_) log_mgr::instance().log_error(tag(), "tween");
 }
 
@@ -43,7 +44,7 @@ bool reward_abstract::tween_move(float in_duration) {
 
 void reward_normal::init() {
   reward_abstract::init();
-  if (!sprite_renderer_) sprite_renderer_ = get_component<engine::sprite_renderer>();
+  if (!sprite_renderer_) sprite_renderer_ = get_component_in_children<engine::sprite_renderer>(true);
   if (!sprite_renderer_) log_mgr::instance().log_error(TAG, "sprite_renderer");
 }
 

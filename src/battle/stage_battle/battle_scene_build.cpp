@@ -26,6 +26,7 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
 #include "frame/layer_mgr.h"
 #include "ui/camera_mgr.h"
 #include "ui/click_bg.h"
@@ -223,13 +224,39 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   build_hero_bar(root);
 }
 
+// The boss's bar under the skip hint, across the top's middle: the name
+// over a framed bar, the HP over the bar's middle. The bar's pictures: the
+// empty bar, then one colour for each third of the HP.
 void build_boss_gauge(engine::game_object& io_root) {
+  constexpr engine::vec2 SIZE{600.0f, 64.0f};
+  constexpr float NAME_HEIGHT = 24.0f;
+  constexpr float FRAME = 3.0f;
+  constexpr const char* BAR_PICTURES[] = {"ingame-boss_gauge-0", "ingame-boss_gauge-1", "ingame-boss_gauge-2",
+                                          "ingame-boss_gauge-3"};
+  ns_ui::pin_in_parent(io_root, TOP, {0.0f, HELP_TOP - 40.0f}, SIZE);
   auto* gauge = io_root.add_component<ns_scene_ingame::boss_gauge>();
   ns_scene_ingame::boss_gauge::parts parts;
-  parts.img_gauge_bg = engine::create_object("img_gauge_bg", &io_root)->add_component<engine::image>();
-  parts.img_gauge = engine::create_object("img_gauge", &io_root)->add_component<engine::image>();
-  parts.txt_name = text(&io_root, "txt_name");
-  parts.txt_hp = text(&io_root, "txt_hp");
+  parts.txt_name = placed_text(&io_root, "txt_name", TOP_LEFT, {0.0f, 0.0f}, {SIZE.x, NAME_HEIGHT}, 18);
+  parts.txt_name->set_alignment(engine::text_anchor::middle_left);
+  engine::game_object* frame = engine::create_object("frame", &io_root);
+  ns_ui::pin_in_parent(*frame, BOTTOM, {0.0f, 0.0f}, {SIZE.x, SIZE.y - NAME_HEIGHT});
+  engine::image* edge = frame->add_component<engine::image>();
+  edge->set_color({0.05f, 0.05f, 0.07f, 1.0f});
+  edge->set_raycast_target(false);
+  const engine::vec2 bar{SIZE.x - 2.0f * FRAME, SIZE.y - NAME_HEIGHT - 2.0f * FRAME};
+  for (engine::image** layer : {&parts.img_gauge_bg, &parts.img_gauge}) {
+    engine::game_object* obj = engine::create_object(layer == &parts.img_gauge ? "img_gauge" : "img_gauge_bg", frame);
+    ns_ui::pin_in_parent(*obj, MIDDLE, {0.0f, 0.0f}, bar);
+    *layer = obj->add_component<engine::image>();
+    (*layer)->set_raycast_target(false);
+  }
+  parts.img_gauge->set_type(engine::image_type::filled);
+  parts.img_gauge->set_fill_method(engine::fill_method::horizontal);
+  parts.txt_hp = placed_text(frame, "txt_hp", MIDDLE, {0.0f, 0.0f}, bar, 16);
+  const ns_atlas::atlas_mgr& atlas = ns_atlas::atlas_mgr::instance();
+  for (const char* name : BAR_PICTURES)
+    if (engine::sprite_ptr picture = atlas.get_sprite(ns_atlas::atlas_enum::COMMON, name))
+      parts.tex_items.push_back(std::move(picture));
   gauge->set_parts(parts);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "guild/screens/guild_party_set_templates.h"
 #include "guild/screens/guild_select.h"
@@ -107,11 +108,27 @@ void build_symbol(engine::game_object& in_overview, const char* in_name, engine:
   symbol->add_component<stage::guild_symbol>();
 }
 
+// The region's land holds both sides at their own places, the defenders'
+// crystal 920 from its left: drawn smaller, the whole of it fits the
+// preview's width, its lowest figures' feet on the field near the foot.
+void place_region_land(engine::game_object& io_land) {
+  constexpr engine::vec2 LAND{960.0f, 352.0f};
+  constexpr float SCALE = 600.0f / LAND.x;
+  constexpr float DROP = 72.0f;  // the land's top below the preview's
+  auto* rect = io_land.get_component<engine::rect_transform>();
+  rect->set_size_delta(LAND);
+  io_land.set_local_scale({SCALE, SCALE, 1.0f});
+  rect->set_anchored_position({0.0f, (OVERVIEW_HEIGHT - LAND.y * SCALE) / 2.0f - DROP});
+}
+
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = ns_ui::add_part(in_panel, "mid");
   ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, MID_HEIGHT});
   engine::game_object* overview = map::stage_select::build_overview_parts(*mid);
   ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, OVERVIEW_HEIGHT});
+  place_region_land(*overview->find_child("land"));
+  // Nothing of the two sides shows past the preview's edges.
+  overview->add_component<engine::rect_mask>();
   build_symbol(*overview, "symbol_left", TOP_LEFT);
   build_symbol(*overview, "symbol_right", TOP_RIGHT);
   overview->add_component<stage::overview>();

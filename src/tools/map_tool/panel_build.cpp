@@ -65,7 +65,7 @@ engine::game_object* tab_part(engine::game_object& io_control, const char* in_na
 template <class Selector>
 Selector* selector(rows& io_rows, const char* in_name) {
   engine::game_object* obj = io_rows.place(engine::create_object(in_name, &io_rows.parent));
-  engine::game_object* list = ns_popup::build_button(*obj, "list");
+  engine::game_object* list = ns_popup::build_label_button(*obj, "list");
   ns_ui::stretch_over_parent(*list);
   Selector* out = obj->add_component<Selector>();
   out->set_list(dropdown_in(*list));
@@ -95,7 +95,7 @@ void build_normal_tab(engine::game_object& io_control) {
 
 template <class Chooser>
 Chooser* chooser(rows& io_rows, const char* in_name) {
-  engine::game_object* obj = io_rows.place(ns_popup::build_button(io_rows.parent, in_name));
+  engine::game_object* obj = io_rows.place(ns_popup::build_label_button(io_rows.parent, in_name));
   engine::dropdown* list = dropdown_in(*obj);
   Chooser* c = obj->add_component<Chooser>();
   c->set_list(list);
@@ -133,13 +133,13 @@ void build_buttons(engine::game_object& io_control) {
     return in_obj;
   };
   for (const control::button_row& row : control::buttons()) {
-    engine::game_object* btn = place(ns_popup::build_button(io_control, std::string(row.name).c_str()), BUTTON_SIZE.x);
+    engine::game_object* btn = place(ns_popup::build_label_button(io_control, std::string(row.name).c_str()), BUTTON_SIZE.x);
     btn->find_child("txt")->get_component<engine::text>()->set_text(row.caption);
     ++at_index;
   }
   at_index = (at_index + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW * BUTTONS_PER_ROW;
   const float half = 2 * BUTTON_SIZE.x + EDGE;
-  dropdown_in(*place(ns_popup::build_button(io_control, std::string(control::FILTER).c_str()), half));
+  dropdown_in(*place(ns_popup::build_label_button(io_control, std::string(control::FILTER).c_str()), half));
   at_index += BUTTONS_PER_ROW / 2;
   layout::field_in(*place(ns_popup::build_input_box(io_control, std::string(control::FIND).c_str()), half));
 }

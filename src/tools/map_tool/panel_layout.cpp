@@ -17,7 +17,10 @@ engine::game_object* pin(engine::game_object* in_obj, engine::vec2 in_pos, engin
 
 engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos,
                                engine::vec2 in_size, const char* in_caption) {
-  engine::game_object* obj = pin(ns_popup::build_button(in_parent, in_name), in_pos, in_size);
+  // A button given its caption here is labelled; one without is named by its key.
+  engine::game_object* obj = pin(in_caption ? ns_popup::build_label_button(in_parent, in_name)
+                                            : ns_popup::build_button(in_parent, in_name),
+                                 in_pos, in_size);
   if (in_caption) obj->find_child("txt")->get_component<engine::text>()->set_text(in_caption);
   return obj;
 }

@@ -303,7 +303,7 @@ void build_text_only(engine::game_object& in_root) {
 // A box whose click opens its options, then the text.
 void build_with_choice(engine::game_object& in_root, const char* in_name) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* box = ns_popup::build_button(in_root, in_name);
+  engine::game_object* box = ns_popup::build_label_button(in_root, in_name);
   box->add_component<engine::dropdown>();
   box->add_component<ns_map_tool::control::dropdown_box>();
   ns_popup::build_text(in_root, "txt_info");

@@ -141,7 +141,7 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   scene_controller->set_control(control);
 
   // Outside the panel, so it can bring a hidden panel back.
-  engine::game_object* toggle = ns_popup::build_button(*canvas, "btn_control_toggle");
+  engine::game_object* toggle = ns_popup::build_label_button(*canvas, "btn_control_toggle");
   ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-CONTROL_WIDTH - 10.0f, -10.0f}, TOGGLE_SIZE);
   toggle->find_child("txt")->get_component<engine::text>()->set_text("Control");
   toggle->get_component<engine::button>()->add_on_click(

@@ -42,14 +42,14 @@ engine::input_field* column::field(const char* in_name, float in_width) {
 }
 
 engine::dropdown* column::dropdown(const char* in_name, float in_width) {
-  engine::game_object* obj = place(ns_popup::build_button(parent, in_name), in_width);
+  engine::game_object* obj = place(ns_popup::build_label_button(parent, in_name), in_width);
   engine::dropdown* list = obj->add_component<engine::dropdown>();
   obj->add_component<ns_map_tool::control::dropdown_box>();
   return list;
 }
 
 engine::button* column::button(const char* in_name, std::string_view in_caption, float in_width) {
-  engine::game_object* obj = place(ns_popup::build_button(parent, in_name), in_width);
+  engine::game_object* obj = place(ns_popup::build_label_button(parent, in_name), in_width);
   obj->find_child("txt")->get_component<engine::text>()->set_text(in_caption);
   return obj->get_component<engine::button>();
 }

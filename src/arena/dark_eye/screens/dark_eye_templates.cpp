@@ -102,7 +102,7 @@ void build_list(engine::game_object& in_contents) {
 void build_reward_take_button(engine::game_object& in_mid) {
   // Its face is the reward's picture and amount.
   engine::game_object* obj = ns_popup::build_picture_button(in_mid, "btn_reward_take");
-  ns_ui::pin_in_parent(*obj, TOP_RIGHT, {0.0f, -40.0f}, {300.0f, 80.0f});
+  ns_ui::pin_in_parent(*obj, TOP_RIGHT, {0.0f, -150.0f}, {300.0f, 80.0f});
   pic_anchor(*obj, "pic_obj_transform", {0.0f, 0.5f}, {8.0f, 0.0f});
   engine::game_object* label = text_at(*obj, "txt_reward", {1.0f, 0.5f}, {-8.0f, 0.0f}, {210.0f, 40.0f});
   obj->add_component<btn_reward_take>()->set_parts(label->get_component<engine::text>());
@@ -110,7 +110,8 @@ void build_reward_take_button(engine::game_object& in_mid) {
 
 void build_mid(engine::game_object& in_stage) {
   engine::game_object* mid = ns_modes::build_scene_stage_mid(in_stage, CONTENTS_SIZE.x - 2.0f * EDGE);
-  engine::game_object* period = text_at(*mid, "txt_period", TOP_RIGHT, {0.0f, -130.0f}, {300.0f, 30.0f});
+  // Under the card row: the period beside the reset countdown, the reward button below them.
+  engine::game_object* period = text_at(*mid, "txt_period", TOP_RIGHT, {-306.0f, -116.0f}, {210.0f, 30.0f});
   period->add_component<dark_eye_cooltime>()->set_parts(period->get_component<engine::text>());
   build_reward_take_button(*mid);
   mid->add_component<select::stage_mid>();

@@ -83,7 +83,7 @@ void build_list(engine::game_object& in_contents) {
 }
 
 void build_mid(engine::game_object& in_stage) {
-  ns_modes::build_scene_stage_mid(in_stage, 600.0f)->add_component<stage_mid>();
+  ns_modes::build_scene_stage_mid(in_stage, CONTENTS_SIZE.x - 2.0f * EDGE)->add_component<stage_mid>();
 }
 
 void build_stage(engine::game_object& in_contents) {
