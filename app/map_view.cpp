@@ -1,12 +1,10 @@
 #include "map_view.h"
 
-#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "engine/game_object.h"
-#include "engine/skeleton_animation.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -22,7 +20,6 @@
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_hud.h"
-#include "world_map/map_intro.h"
 #include "world_map/map_ui.h"
 #include "world_map/map_menu.h"
 #include "world_map/map_stat_panel.h"
@@ -34,16 +31,6 @@ namespace client {
 namespace {
 
 constexpr engine::vec2 MAP_SIZE{6000.0f, 3000.0f};
-// The intro's first crystal and the six its camera visits, spread over the map.
-constexpr int INTRO_CRYSTALS = 7;
-constexpr float INTRO_CRYSTAL_STEP = 700.0f;
-constexpr int INTRO_HEROES = 7;
-constexpr engine::vec2 INTRO_CRYSTAL_SIZE{90.0f, 130.0f};
-constexpr std::string_view INTRO_CRYSTAL_PICTURE = "map_intro-crystal";
-// The intro's heroes: a row of figures over the bottom menu.
-constexpr float INTRO_HERO_STEP = 110.0f;
-constexpr float INTRO_HEROES_Y = 150.0f;
-constexpr const char* INTRO_HERO_SKELETON = "menu_unit";
 // The bottom menu: one row of entries along the screen's bottom edge.
 constexpr engine::vec2 MENU_ENTRY_SIZE{130.0f, 48.0f};
 constexpr float MENU_STEP = 138.0f;
@@ -122,37 +109,6 @@ void build_menu(engine::game_object& in_canvas) {
   fill_menu(*bar);
 }
 
-// The intro tutorial's props, hidden until it brings them on, each given
-// its look; side by side a step apart, up and down in turn by in_rise of it.
-template <class Props>
-engine::game_object* build_intro_props(engine::game_object& in_parent, const char* in_name, int in_count, float in_step,
-                                       float in_rise, const std::function<void(engine::game_object&)>& in_look) {
-  engine::game_object* root = engine::create_object(in_name, &in_parent);
-  root->add_component<engine::rect_transform>();
-  for (int i = 0; i < in_count; ++i) {
-    engine::game_object* item = engine::create_object("item", root);
-    auto* rt = item->add_component<engine::rect_transform>();
-    const float x = (static_cast<float>(i) - static_cast<float>(in_count - 1) / 2.0f) * in_step;
-    rt->set_anchored_position({x, (i % 2 == 0 ? in_rise : -in_rise) * in_step});
-    in_look(*item);
-  }
-  root->add_component<Props>();
-  return root;
-}
-
-void look_of_crystal(engine::game_object& io_item) {
-  io_item.get_component<engine::rect_transform>()->set_size(INTRO_CRYSTAL_SIZE);
-  auto* picture = io_item.add_component<engine::image>();
-  ns_ui::make_common_picture(*picture, INTRO_CRYSTAL_PICTURE);
-  picture->set_raycast_target(false);
-}
-
-void look_of_hero(engine::game_object& io_item) {
-  auto* figure = io_item.add_component<engine::skeleton_graphic>();
-  figure->set_skeleton_data(INTRO_HERO_SKELETON);
-  figure->set_raycast_target(false);
-}
-
 }  // namespace
 
 void build_map() {
@@ -160,13 +116,7 @@ void build_map() {
   // The map's ground and nodes lie under every other layer; the canvas is
   // fitted now, so the parts pinned to the screen's edges are placed in it.
   ns_ui::put_on_layer(*root, layer_mgr::UI_BTM);
-  ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, MAP_SIZE);
-  engine::game_object* contents = view->owner()->find_child("scroll/contents");
-  build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS, INTRO_CRYSTAL_STEP, 0.3f,
-                                                 look_of_crystal);
-  engine::game_object* heroes = build_intro_props<ns_scene_map::intro::unit_list>(*root, "unit_list", INTRO_HEROES,
-                                                                                  INTRO_HERO_STEP, 0.0f, look_of_hero);
-  ns_ui::pin_in_parent(*heroes, ns_ui::at::BOTTOM, {0.0f, INTRO_HEROES_Y}, {0.0f, 0.0f});
+  ns_scene_map::build_map_view(*root, MAP_SIZE);
   engine::game_object* hud_canvas = ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD);
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);

@@ -217,9 +217,10 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
   void set_offline_mode_time(int in_value) { offline_mode_time_ = in_value; }
   void set_reward_ios_version_server(int in_value) { reward_ios_version_server_ = in_value; }
   bool is_reward_ios_enable() const { return reward_ios_version_server_ > REWARD_IOS_VERSION_MIN; }
-  // List items need a double click on builds not meant for mobile devices,
-  // which this desktop build is. Settable so that tests can take either
-  // path; not saved.
+  // List items need a double click only on builds whose platform reports a
+  // non-mobile device; this client's platform always reports a mobile one,
+  // so a second single click on the selected item acts. Settable so that
+  // tests can take either path; not saved.
   bool use_double_click() const { return use_double_click_; }
   void set_use_double_click(bool in_value) { use_double_click_ = in_value; }
   const std::string& maintenance_reserve_str() const { return maintenance_reserve_str_; }
@@ -256,7 +257,7 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
   bool is_skill_control_auto_ = false;
   bool is_joker_control_auto_ = true;
   bool is_camera_control_auto_ = true;
-  bool use_double_click_ = true;
+  bool use_double_click_ = false;
   float game_speed_ = 1.0f;
   float game_speed_battle_ = 1.0f;
   map::map_enum::filter_type map_filter_type_ = map::map_enum::DEFAULT;

@@ -56,11 +56,11 @@ TEST_F(goods_mgr_test, the_wallet_has_no_cash_and_adds_something) {
   EXPECT_FALSE(goods().add_goods(reward::GOODS, goods_enum::GOLD, 0, "", true, false));
   EXPECT_FALSE(goods().add_goods(reward::GOODS, 5, 10, "", true, false));
 
-  // Without the after-process nothing is announced.
+  // Every change that took is announced, with the after-process or without.
   EXPECT_TRUE(goods().add_goods(reward::GOODS, goods_enum::GOLD, 10, "", false, false));
-  EXPECT_TRUE(refreshed.empty());
-  EXPECT_TRUE(goods().add_goods(reward::GOODS, goods_enum::GOLD, 5, "", true, false));
   EXPECT_EQ(refreshed, (std::vector<int32_t>{goods_enum::GOLD}));
+  EXPECT_TRUE(goods().add_goods(reward::GOODS, goods_enum::GOLD, 5, "", true, false));
+  EXPECT_EQ(refreshed, (std::vector<int32_t>{goods_enum::GOLD, goods_enum::GOLD}));
   EXPECT_EQ(goods().get_value(reward::GOODS, goods_enum::GOLD), 15);
 }
 

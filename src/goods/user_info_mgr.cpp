@@ -34,10 +34,10 @@ bool user_info_mgr::sub_goods(int32_t in_type, int64_t in_value, const std::stri
 
 void user_info_mgr::after_change(int32_t in_type, int64_t in_value, const std::string& in_reason,
                                  bool in_need_after_process, bool in_is_send_server, bool in_is_add) {
-  if (in_need_after_process) {
-    save();
-    dispatch_goods_refresh(in_type);
-  }
+  // Every change is announced, so no shown amount (the goods bar) falls behind
+  // the wallet; the flag chooses only whether the settings file is written.
+  if (in_need_after_process) save();
+  dispatch_goods_refresh(in_type);
   if (!in_is_send_server) return;
   ns_goods::goods_connect_mgr& connect = ns_goods::goods_connect_mgr::instance();
   if (in_is_add)

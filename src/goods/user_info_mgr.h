@@ -54,7 +54,7 @@ class user_info_mgr {
 
  private:
   user_info_mgr() : goods_(std::make_unique<goods_list>()) {}
-  // Save and announce when asked; report when asked.
+  // Announce always; save and report when asked.
   void after_change(int32_t in_type, int64_t in_value, const std::string& in_reason, bool in_need_after_process,
                     bool in_is_send_server, bool in_is_add);
 

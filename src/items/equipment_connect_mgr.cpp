@@ -327,7 +327,7 @@ bool equipment_connect_mgr::do_after_pick_ans() {
   pick_inven_list_.reset();
   mission(MISSION_EQUIPMENT_PICK, static_cast<int32_t>(list.size()));
   ns_goods::goods_mgr::instance().sub_goods(pick_goods_type_answer_, pick_goods_index_answer_, pick_goods_value_, "",
-                                            false, false, false);
+                                            true, false, false);
   if (pick_is_show_result_) {
     equipment_mgr& mgr = equipment_mgr::instance();
     if (list.size() == 1)

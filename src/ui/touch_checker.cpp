@@ -18,6 +18,11 @@ bool is_held(engine::key_code in_key) {
   return engine::input::touch_count() < 2 && engine::input::key(in_key);
 }
 
+// Went down since the last frame, with fewer than two fingers down.
+bool is_pressed(engine::key_code in_key) {
+  return engine::input::touch_count() < 2 && engine::input::key_down(in_key);
+}
+
 void set_is_scrolling(bool in_value) {
   game_info_mgr::instance().set_is_scrolling(in_value);
 }
@@ -48,17 +53,15 @@ void touch_checker_continuity_ui::update() {
   if (!canvas_ || ns_ui::is_tutorial_playing()) return;
   if (!is_held(key_code_)) {
     reset();  // a release raises nothing
+    // A press and release within one frame (a touchpad's tap) still counts once.
+    if (is_pressed(key_code_)) {
+      start_press();
+      reset();
+    }
     return;
   }
   if (state_ == mouse_state::UP) {
-    engine::vec2 at;
-    if (!ns_raycast::ui_raycast_mgr::instance().compute_raycast(touch_obj_.get(), canvas_.get(), at)) {
-      state_ = mouse_state::DOWN_EXCEPTION;
-      return;
-    }
-    state_ = mouse_state::DOWN;
-    touch_interval_ = touch_interval_start_;
-    dispatch_touch();
+    start_press();
   } else if (state_ == mouse_state::DOWN) {
     current_time_ += game_mgr::instance().time_elapsed_origin();
     if (current_time_ >= touch_interval_) {
@@ -67,6 +70,17 @@ void touch_checker_continuity_ui::update() {
       dispatch_touch();
     }
   }
+}
+
+void touch_checker_continuity_ui::start_press() {
+  engine::vec2 at;
+  if (!ns_raycast::ui_raycast_mgr::instance().compute_raycast(touch_obj_.get(), canvas_.get(), at)) {
+    state_ = mouse_state::DOWN_EXCEPTION;
+    return;
+  }
+  state_ = mouse_state::DOWN;
+  touch_interval_ = touch_interval_start_;
+  dispatch_touch();
 }
 
 // --- drag ----------------------------------------------------------------------

@@ -34,7 +34,8 @@ class touch_checker_continuity_ui {
 
   // Once a frame: a press on the touch object raises touch at once, again
   // after the first wait and then after every later wait while held (unscaled
-  // time, at most one event a frame).
+  // time, at most one event a frame). A press released within the same frame
+  // raises touch once.
   void update();
   // State UP, timer 0.
   void reset();
@@ -46,6 +47,9 @@ class touch_checker_continuity_ui {
   mouse_state::state state() const noexcept { return state_; }
 
  private:
+  // The press's raycast: on the touch object, DOWN and touch raised; elsewhere DOWN_EXCEPTION.
+  void start_press();
+
   engine::ref<engine::canvas> canvas_;
   engine::ref<engine::game_object> touch_obj_;
   mouse_state::state state_ = mouse_state::UP;

@@ -149,6 +149,24 @@ TEST_F(touch_checkers, a_held_press_repeats_after_the_first_then_the_later_wait)
   EXPECT_EQ(checker.state(), mouse_state::UP);
 }
 
+// A touchpad's tap: down and up fed between two frames, so no frame reads it held.
+TEST_F(touch_checkers, a_press_released_within_one_frame_raises_touch_once) {
+  touch_checker_continuity_ui checker(target_, target_, key_code::mouse0, 0.3f, 0.1f);
+  repeat_counter c;
+  checker.event_touch.subscribe(&c, &repeat_counter::on_touch);
+  for (c.now = 0; c.now < 3; ++c.now) {
+    input::feed_pointer(c.now == 1 ? vec2{10.0f, 10.0f} : CENTRE);
+    input::feed_key(key_code::mouse0, true);
+    input::feed_key(key_code::mouse0, false);
+    a_.step(DT);
+    checker.update();
+    EXPECT_EQ(checker.state(), mouse_state::UP);
+    a_.step(DT);
+    checker.update();
+  }
+  EXPECT_EQ(c.frames, (std::vector<int>{0, 2})) << "a tap beside the target buys nothing";
+}
+
 TEST_F(touch_checkers, a_press_elsewhere_or_during_a_tutorial_never_repeats) {
   touch_checker_continuity_ui checker(target_, target_, key_code::mouse0, 0.3f, 0.1f);
   repeat_counter c;

@@ -12,6 +12,7 @@
 #include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
+#include "world_map/map_intro_template.h"
 #include "world_map/map_line.h"
 #include "world_map/map_node.h"
 #include "world_map/map_node_filter.h"
@@ -19,6 +20,7 @@
 #include "world_map/map_slot_guild.h"
 #include "world_map/map_stage_list.h"
 #include "world_map/map_stat_panel.h"
+#include "world_map/map_ui.h"
 
 namespace ns_scene_map {
 
@@ -27,8 +29,6 @@ namespace {
 constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
 constexpr engine::color LABEL_PLATE_COLOR{0.08f, 0.08f, 0.12f, 0.85f};
-constexpr std::string_view INTRO_PICTURE = "map_intro-land";
-constexpr engine::vec2 INTRO_PICTURE_SIZE{60.0f, 60.0f};
 
 template <class G>
 G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
@@ -117,7 +117,7 @@ int register_map_scene_templates() {
       // A dark eye's and a holy place's pictures stand for the node's own.
       {"prefab/stage_etc/ui/dark_eye", ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_DARK_EYE)},
       {"prefab/stage_etc/ui/holly", ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_HOLLY)},
-      {"prefab/tutorial/map_intro", ns_ui::picture_template(INTRO_PICTURE, INTRO_PICTURE_SIZE)},
+      {map_ui::PATH_INTRO, intro::build_map_intro},
   };
   int made = (register_map_filter_templates() == 1 ? 1 : 0) + register_map_stat_templates() +
              register_slot_guild_templates();

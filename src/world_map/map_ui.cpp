@@ -14,6 +14,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "world_map/map_intro_template.h"
 #include "world_map/map_mgr.h"
 #include "world_map/scene_map_links.h"
 
@@ -218,8 +219,24 @@ int map_ui::make_map_intro() {
         if (!parent) return;
         dispose_map_intro();
         obj_intro_ = engine::instantiate(in_template.path, parent->owner());
+        place_intro_units();
       },
       nullptr);
+}
+
+void map_ui::place_intro_units() {
+  // The heroes talk while the camera rests on the first stage: they stand under it.
+  constexpr float BELOW_STAGE = 220.0f;
+  engine::game_object* intro = obj_intro_.get();
+  engine::game_object* units = intro ? intro->find_child(intro::UNIT_LIST) : nullptr;
+  const stage::list* layer = stage_.get();
+  const engine::rect_transform* first = layer ? layer->get_stage_rect_transform(0) : nullptr;
+  auto* rect = units ? units->get_component<engine::rect_transform>() : nullptr;
+  const auto* own = intro ? intro->get_component<engine::rect_transform>() : nullptr;
+  if (!first || !rect || !own) return;
+  const engine::vec2 at = first->anchored_position();
+  const engine::vec2 origin = own->anchored_position();
+  rect->set_anchored_position({at.x - origin.x, at.y - BELOW_STAGE - origin.y});
 }
 
 int map_ui::dispose_map_intro() {

@@ -44,6 +44,8 @@ class map_ui : public ns_custom::callback::ComponentCustomCallback {
   int refresh_scroll();
   int make_map_intro();
   int dispose_map_intro();
+  // The intro's hero figures stood under the first stage.
+  void place_intro_units();
   // One wheel event: its vertical delta, positive away from the player.
   int check_zoom_mouse_wheel(float in_wheel);
   int check_tween_complete();

@@ -206,6 +206,10 @@ class composed_client_test : public ::testing::Test {
   }
   // Taps that very control, where a name would be shared by others.
   ::testing::AssertionResult tap(const engine::game_object& in_control) { return test_support::tap(in_control, tap_step()); }
+  // A touchpad's tap on it: pressed and released within one frame.
+  ::testing::AssertionResult quick_tap(const engine::game_object& in_control) {
+    return test_support::quick_tap(in_control, tap_step());
+  }
   // The world map menu's entry of that name ("btn_hero", "btn_pick", ...), tapped.
   ::testing::AssertionResult tap_map_menu(std::string_view in_entry) {
     engine::game_object* menu = engine::find("menu");

@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -33,6 +34,8 @@
 #include "goods/collection.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/util_take.h"
+#include "heroes/hero_json_data.h"
+#include "heroes/hero_local_data.h"
 #include "items/card_ingredient_mgr.h"
 #include "items/card_local_data.h"
 #include "items/equipment_enum.h"
@@ -169,7 +172,7 @@ TEST_F(content_rows, every_skill_and_ability_a_unit_or_card_names_has_its_row) {
   merge(skills, named_in("hero", {"sk_i"}));
   merge(skills, named_in("soldier", {"sk_i"}));
   merge(skills, named_in("monster", {"sk_i", "psk_i"}));
-  merge(abilities, named_in("hero", {"ab1_i", "ab2_i"}));
+  merge(abilities, named_in("hero", {"ab1_i", "ab2_i", "ab3_i", "ab4_i"}));
   merge(abilities, named_in("card_normal_ability", {"a_i"}));
   for (const auto& [ability, users] : abilities) {
     const auto row = ns_ability::local_data::instance().get_data_using_index(ability);
@@ -190,6 +193,41 @@ TEST_F(content_rows, every_skill_and_ability_a_unit_or_card_names_has_its_row) {
                         : row->use_type() != use::ACTIVE && row->use_type() != use::PASSIVE ? "no use type"
                                                                                            : nullptr;
     if (fault) faults += "\n  skill " + std::to_string(index) + " (" + fault + ") named by " + *users.begin();
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Every hero's Abilities tab shows its skill and its four growth abilities:
+// each row writes every skill and growth ability column, names a skill with
+// a row, and keeps all four abilities through the load's checks.
+TEST_F(content_rows, every_hero_names_its_skill_and_keeps_four_growth_abilities) {
+  for (auto* table : {static_cast<local_json_data::local_data_base*>(&ns_ability::local_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_active_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_passive_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_skill::local_data::instance()),
+                      static_cast<local_json_data::local_data_base*>(&ns_unit::hero::local_data::instance())})
+    ASSERT_EQ(table->load_data(), 1) << table->filename();
+  std::vector<std::string> columns{"sk_i", "sk_r", "sk_p", "sk_d", "sk_c", "sk_ra", "sk_ra2", "sk_t_t"};
+  for (const auto& slot : ns_unit::hero::json_data::SLOT_KEYS) columns.insert(columns.end(), std::begin(slot), std::end(slot));
+  const rapidjson::Document doc = e2e_support::content_json("data/hero.json");
+  const rapidjson::Value* rows = doc.IsObject() ? engine::json_read::read_array(doc, "infos") : nullptr;
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->Size(), static_cast<rapidjson::SizeType>(ns_unit::hero::hero_enum::END));
+  std::string faults;
+  for (const rapidjson::Value& row : rows->GetArray()) {
+    const int32_t index = engine::json_read::read_int(row, "i", -1);
+    for (const std::string& column : columns)
+      if (!row.HasMember(column.c_str())) faults += "\n  hero " + std::to_string(index) + " has no " + column;
+    const auto hero = ns_unit::hero::local_data::instance().get_data_using_index(index);
+    if (!hero) {
+      faults += "\n  hero " + std::to_string(index) + " (no row)";
+      continue;
+    }
+    if (!ns_skill::skill_mgr::get_data(hero->skill_index()))
+      faults += "\n  hero " + std::to_string(index) + " names no skill with a row";
+    if (hero->ability_dic().size() != ns_unit::hero::json_data::ABILITY_SLOT_COUNT)
+      faults += "\n  hero " + std::to_string(index) + " keeps " + std::to_string(hero->ability_dic().size()) +
+                " growth abilities";
   }
   EXPECT_EQ(faults, "");
 }

@@ -31,23 +31,28 @@ class hero_growth_screen : public e2e_support::hero_screens_test {
     return ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::HERO, in_lv);
   }
   size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
+  // The growth tab's gold button for a 5-star hero at Lv.1 with gold for every level.
+  btn_type1* gold_button(ns_unit::hero::hero_info*& out_hero) {
+    if (!to_the_map()) return nullptr;
+    auto& store = ns_unit::hero::hero_info_mgr_my::instance();
+    out_hero = store.get_item(HERO).get();
+    if (out_hero == nullptr) return nullptr;
+    out_hero->set_star(5);
+    out_hero->set_exp(exp_at(1));
+    out_hero->reset_prev_exp();
+    ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 100000000);
+    if (!server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "100000000"}})) return nullptr;
+    ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(HERO));
+    panel_ = popup ? popup->owner()->find_child("contents/right/ability/btm/level_up") : nullptr;
+    if (!panel_ || !panel_->active_in_hierarchy()) return nullptr;  // HERO_MANAGE opens on the growth tab's level-up
+    return panel_->find_child("action/btn_action")->get_component<btn_type1>();
+  }
+  engine::game_object* panel_ = nullptr;
 };
 
 TEST_F(hero_growth_screen, a_gold_button_held_two_seconds_sends_one_batch_a_second_after_the_last_level) {
-  ASSERT_TRUE(to_the_map());
-  auto& store = ns_unit::hero::hero_info_mgr_my::instance();
-  ns_unit::hero::hero_info* hero = store.get_item(HERO).get();
-  ASSERT_NE(hero, nullptr);
-  hero->set_star(5);
-  hero->set_exp(exp_at(1));
-  hero->reset_prev_exp();
-  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 100000000);
-  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "100000000"}}));
-  ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(HERO));
-  ASSERT_NE(popup, nullptr);
-  engine::game_object* panel = popup->owner()->find_child("contents/right/ability/btm/level_up");
-  ASSERT_TRUE(panel && panel->active_in_hierarchy()) << "HERO_MANAGE opens on the growth tab's level-up";
-  auto* button = panel->find_child("action/btn_action")->get_component<btn_type1>();
+  ns_unit::hero::hero_info* hero = nullptr;
+  btn_type1* button = gold_button(hero);
   ASSERT_NE(button, nullptr);
   int touches = 0;
   const subscription counted = button->event_touch.connect([&touches] { ++touches; });
@@ -74,7 +79,21 @@ TEST_F(hero_growth_screen, a_gold_button_held_two_seconds_sends_one_batch_a_seco
   settle(90);
   EXPECT_EQ(count_of("hero_exp_add_req"), 1u);
   // The panel follows the hero at once.
-  EXPECT_EQ(panel->find_child("action/txt_lv_max")->active_self(), false);
+  EXPECT_EQ(panel_->find_child("action/txt_lv_max")->active_self(), false);
+}
+
+// A touchpad's tap presses and releases within one frame: each still buys a level.
+TEST_F(hero_growth_screen, each_quick_tap_on_the_gold_button_buys_one_level) {
+  ns_unit::hero::hero_info* hero = nullptr;
+  btn_type1* button = gold_button(hero);
+  ASSERT_NE(button, nullptr);
+  for (int taps = 0; taps < 3; ++taps) {
+    ASSERT_TRUE(quick_tap(*button->owner()));
+    settle(2);
+  }
+  EXPECT_EQ(hero->lv(), 4);
+  ASSERT_TRUE(run_until([&] { return count_of("hero_exp_add_req") == 1; }, 120, 1));
+  EXPECT_EQ(server_->requests_named("hero_exp_add_req")[0].fields[2], (field{"exp", std::to_string(exp_at(4) - exp_at(1))}));
 }
 
 }  // namespace

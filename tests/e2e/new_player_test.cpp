@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@
 #include "battle/trace/battle_trace_feed.h"
 #include "composed_client_fixture.h"
 #include "tutorial_player.h"
+#include "engine/window/frame_record.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
@@ -224,6 +228,19 @@ class new_player : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
   }
   void start() { ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1); }
+  // The paths of what the frame draws of the map intro's props.
+  std::vector<std::string> intro_parts_drawn() {
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    std::vector<std::string> found;
+    for (const engine::window::drawn& each : painter_->paint(app_).items)
+      for (const engine::game_object* o = each.object; o != nullptr; o = o->parent())
+        if (o->name() == "crystal" || o->name() == "unit_list") {
+          found.push_back(test_support::path_of(each.object));
+          break;
+        }
+    return found;
+  }
+  std::unique_ptr<test_support::offscreen_painter> painter_;
 
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
   static std::string value_of(const fields& in_form, const std::string& in_key) {
@@ -539,6 +556,9 @@ TEST_P(new_player_in_window, plays_the_intro_the_first_road_and_every_reward_gui
   EXPECT_EQ(road.lines_of(tutorial_enum::STORY_MAP_INTRO), map_intro_trace());
   for (const auto& [step, seconds] : map_intro_timed_steps())
     EXPECT_NEAR(road.length_of(tutorial_enum::STORY_MAP_INTRO, step), seconds, 2 * FRAME) << "step " << step;
+  // The intro's crystals and hero figures left with it: the map's frame draws none of them.
+  frames(2);
+  EXPECT_EQ(intro_parts_drawn(), std::vector<std::string>{});
   EXPECT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
   // Both picks on the tickets the road gives, then HERO_ALL closed where the script points.
   ASSERT_TRUE(play(tutorial_enum::HERO_PICK, 60 * 60));

@@ -9,18 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui_text.h"
+#include "engine/window/frame_record.h"
 #include "engine/world.h"
 #include "frame/game_mgr.h"
+#include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
 #include "items/card_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "network/session.h"
+#include "support/offscreen_painter.h"
 #include "item_screens/card/card_pick_multi_result.h"
 #include "shop/pick/pick_card.h"
 #include "shop/pick/pick_contents.h"
@@ -82,6 +87,17 @@ class pick_shop_join : public e2e_support::composed_client_test {
     run_until([ask] { return !ask->did_click(); }, 120, 1);
     return tap(index::COMMON_CONFIRM_POPUP, "btn_confirm");
   }
+  // What the frame draws for the goods bar's counter of that name ("" when it draws none).
+  std::string counter_drawn(const char* in_counter) {
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    const engine::window::frame_record& frame = painter_->paint(app_);
+    const engine::game_object* txt = engine::find(in_counter);
+    txt = txt ? txt->find_child("txt") : nullptr;
+    const auto found = txt ? frame.of(txt->get_component<engine::text>()) : std::vector<const engine::window::drawn*>{};
+    return found.empty() ? "" : found.front()->content;
+  }
+  std::unique_ptr<test_support::offscreen_painter> painter_;
+
   template <class Fields>
   static std::vector<std::string> names_of(const Fields& in_fields) {
     std::vector<std::string> out;
@@ -155,6 +171,11 @@ TEST_F(pick_shop_join, the_paid_equipment_ten_pick_makes_and_reports_ten_items) 
   EXPECT_EQ(std::count(fields[4].value.begin(), fields[4].value.end(), ',') + 1, 10) << fields[4].value;
   EXPECT_EQ(ns_equipment::equipment_info_mgr_my::instance().total_size(), held + 10);
   EXPECT_FALSE(ns_network::session::instance().need_relogin());
+  // The price leaves the goods bar at once (its counter rolls to the new amount).
+  EXPECT_EQ(fields[3].name, "goods_value");
+  const std::string left = util_mgr::instance().str_num(100000 - std::stoll(fields[3].value));
+  EXPECT_TRUE(run_until([&] { return counter_drawn("goods_starstone") == left; }, 120, 1))
+      << "the bar draws " << counter_drawn("goods_starstone") << ", the wallet holds " << left;
 }
 
 // The ten-pick draws eleven cards on the client and reports them all.

@@ -119,12 +119,13 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   run_until([&] { return count_of("soldier_lock_set_req") == 2; }, 300);
   EXPECT_EQ(value(last_of("soldier_lock_set_req"), "lock"), "0");
 
-  // Three presses up to the first job's cap, one batch a second after the
-  // last; the level that opens the job change moves the panel to it.
+  // Three quick taps (pressed and released within a frame, as a touchpad
+  // taps) up to the first job's cap, one batch a second after the last; the
+  // level that opens the job change moves the panel to it.
   const int32_t exp_before = soldier->exp();
   for (int press_count = 0; press_count < 3; ++press_count) {
     ASSERT_EQ(panel->current_type(), detail::LEVEL_UP);
-    ASSERT_TRUE(press(popup, "detail/level_up/action/btn_action"));
+    ASSERT_TRUE(quick_tap(*popup->owner()->find_child("detail/level_up/action/btn_action")));
   }
   EXPECT_EQ(soldier->lv(), 30);
   const int32_t bought = soldier->exp() - exp_before;

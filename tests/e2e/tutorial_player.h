@@ -1,8 +1,7 @@
 #pragma once
 // Tests only: plays a guide tutorial in the composed client as a player
 // would: the enter key on a talk line once it has been read, one real tap in
-// the middle of the mask's hole on a step that points at a control (two for
-// the ring the PC build equips by a double click), after checking that the
+// the middle of the mask's hole on a step that points at a control, after checking that the
 // raycast there reaches the control the screen pointed at. It keeps
 // the find requests the tutorial raised (state and number), so a test can
 // say which controls were pointed at; given a painter, it looks at each
@@ -123,8 +122,6 @@ class tutorial_player {
           if (paint_) look_at_mask(in_index, step);
           expect_hole_reaches_control(in_index, step);
           tap_hole();
-          // The PC build equips the ring by a double click, as the guide's line says.
-          if (is_double_click(in_index, step) && tutorial_mgr::instance().current_step() == step) tap_hole();
           continue;
         }
       }
@@ -137,11 +134,6 @@ class tutorial_player {
   // A step that waits for a tap on what the step before it found.
   static bool is_show(ns_tutorial::step_kind in_kind) {
     return in_kind == ns_tutorial::step_kind::SHOW || in_kind == ns_tutorial::step_kind::SHOW_GOODS_HIDDEN;
-  }
-  static bool is_double_click(tutorial_enum::index in_index, int32_t in_step) {
-    constexpr int32_t RING_EQUIP_STEP = 26;
-    return in_index == tutorial_enum::EQUIPMENT_FREE && in_step == RING_EQUIP_STEP &&
-           game_info_mgr::instance().use_double_click();
   }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) frame_();

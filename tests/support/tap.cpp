@@ -234,6 +234,12 @@ void press_at(engine::vec2 in_screen, const frame_step& in_step) {
   in_step();
 }
 
+void quick_press_at(engine::vec2 in_screen, const frame_step& in_step) {
+  feed_primary(in_screen, true);
+  feed_primary(in_screen, false);
+  in_step();
+}
+
 void drag(engine::vec2 in_from, engine::vec2 in_to, const frame_step& in_step) {
   constexpr int STEPS = 8;
   feed_primary(in_from, true);
@@ -303,6 +309,13 @@ bool drag_towards_middle(const engine::game_object& in_surface, const engine::ga
   engine::vec2 centre;
   ::testing::AssertionResult reached = reachable(in_control, centre);
   if (reached) press_at(centre, in_step);
+  return reached;
+}
+
+::testing::AssertionResult quick_tap(const engine::game_object& in_control, const frame_step& in_step) {
+  engine::vec2 centre;
+  ::testing::AssertionResult reached = reachable(in_control, centre);
+  if (reached) quick_press_at(centre, in_step);
   return reached;
 }
 

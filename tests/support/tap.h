@@ -69,6 +69,9 @@ const engine::game_object* first_hit_at(engine::vec2 in_screen);
 
 // A press and release of the primary button at the screen point, a frame after each.
 void press_at(engine::vec2 in_screen, const frame_step& in_step);
+// A touchpad's quick tap: the press and release fed together, then one frame,
+// so no frame reads the button held.
+void quick_press_at(engine::vec2 in_screen, const frame_step& in_step);
 
 // A drag with the primary button: pressed at in_from, moved there in a few
 // steps (a frame each, past any drag threshold), released at in_to.
@@ -95,6 +98,8 @@ using drag_step = std::function<void(engine::vec2 in_from, engine::vec2 in_to)>;
 
 // Taps that control's centre when a tap reaches it.
 ::testing::AssertionResult tap(const engine::game_object& in_control, const frame_step& in_step);
+// The same with a quick tap (see quick_press_at).
+::testing::AssertionResult quick_tap(const engine::game_object& in_control, const frame_step& in_step);
 
 // A tap made from a tick hook of the input phase, where the test cannot step
 // frames (a scripted play runs them): a call that finds the control

@@ -109,8 +109,32 @@ bool list::set_info(int32_t in_scene_index, bool in_use_grow_btn) {
   float spacing = 0.0f;
   if (engine::horizontal_layout_group* layout = layout_group_.get(); layout != nullptr && spacing_for(items_.size(), spacing))
     layout->set_spacing(spacing);
+  fit_into_row();
   if (auto* rect = parent->get_component<engine::rect_transform>()) rect->set_anchored_position({LIST_START_X, 0.0f});
   return true;
+}
+
+void list::fit_into_row() {
+  engine::game_object* cards = transform_list_.get();
+  engine::horizontal_layout_group* layout = layout_group_.get();
+  if (cards == nullptr) return;
+  cards->set_local_scale({1.0f, 1.0f, 1.0f});
+  // The row the cards run along from its left edge: the list's origin's parent.
+  const engine::game_object* origin = cards->parent();
+  const engine::game_object* row = origin != nullptr ? origin->parent() : nullptr;
+  const auto* row_rect = row != nullptr ? row->get_component<engine::rect_transform>() : nullptr;
+  const auto* first = items_.empty() || !items_.front() ? nullptr : items_.front()->owner()->get_component<engine::rect_transform>();
+  if (row_rect == nullptr || first == nullptr || layout == nullptr) return;
+  const float room = row_rect->size().x;
+  const float count = static_cast<float>(items_.size());
+  const float card = first->size().x;
+  const float gaps = count - 1.0f;
+  if (room <= 0.0f || count * card + gaps * layout->spacing() <= room) return;
+  // A full party (jokers too) first closes up its gaps, then shrinks to the row.
+  const float spacing = gaps > 0.0f ? std::max(MIN_SPACING, (room - count * card) / gaps) : 0.0f;
+  layout->set_spacing(std::min(layout->spacing(), spacing));
+  const float needed = count * card + gaps * layout->spacing();
+  if (needed > room) cards->set_local_scale({room / needed, room / needed, 1.0f});
 }
 
 bool list::add_card(int32_t in_scene_index, int32_t in_hero_index, bool in_use_grow_btn) {

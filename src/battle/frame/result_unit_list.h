@@ -47,6 +47,8 @@ class list : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr std::string_view TAG = "ns_scene_ingame.result_clear.hero.list";
   static constexpr float LIST_START_X = 1000.0f;
+  // The least gap between cards when a full party must fit its row.
+  static constexpr float MIN_SPACING = 4.0f;
 
   void set_parts(std::string in_prefab_item, engine::game_object* in_transform_list,
                  engine::horizontal_layout_group* in_layout_group) {
@@ -72,6 +74,8 @@ class list : public ns_custom::callback::ComponentCustomCallback {
  private:
   bool add_card(int32_t in_scene_index, int32_t in_hero_index, bool in_use_grow_btn);
   void destroy_items();
+  // Cards that would run past the row's right edge close up, then shrink to fit it.
+  void fit_into_row();
 
   std::string prefab_item_;
   engine::ref<engine::game_object> transform_list_;

@@ -14,6 +14,7 @@
 #include "frame/lang_mgr.h"
 #include "goods/collection.h"
 #include "heroes/heroes_test_fixture.h"
+#include "parties/party_info_mgr.h"
 #include "ui/pic_enums.h"
 
 namespace ns_scene_ingame::result {
@@ -116,6 +117,41 @@ TEST_F(result_widgets_test, a_heros_soldier_cards_stand_side_by_side_inside_its_
     EXPECT_GE(corners[0].y, box[0].y - 1e-3f) << card->name() << " hangs below the item";
     right_of_last = corners[2].x;
   }
+}
+
+// A full party with both jokers (nine cards) laid in a result's 760-wide
+// unit row: every card stands inside the row, none over another.
+TEST_F(result_widgets_test, a_full_partys_cards_stay_inside_the_unit_row) {
+  constexpr float ROW_WIDTH = 760.0f;
+  constexpr int32_t SCENE = 2;  // the stage battle
+  const item_paths paths{"test/result_reward", "test/result_unit", "test/result_hero", "test/result_soldier"};
+  register_result_item_templates(paths);
+  auto& parties = ns_party::party_info_mgr_my::instance();
+  parties.init();
+  const int32_t heroes[] = {0, 1, 2, 3, 4, 5, 6, 7, 31};
+  for (const int32_t index : heroes) {
+    my().load_from_server(hero(index), 0, 1, 0, 0, 0, 0, 0, false);
+    my().get_item(hero(index))->reset_prev_exp();
+    my().get_item(hero(index))->set_exp(50);
+  }
+  for (int32_t slot = 0; slot < 7; ++slot) ASSERT_TRUE(parties.party_set(SCENE, 0, slot, heroes[slot], false, false, false, false)) << slot;
+  for (int32_t slot = 0; slot < 2; ++slot) ASSERT_TRUE(parties.joker_set(SCENE, 0, slot, heroes[7 + slot], false, false, false)) << slot;
+  engine::game_object* root = engine::create_object("result");
+  root->add_component<engine::rect_transform>()->set_size({1000.0f, 400.0f});
+  const list_parts lists = build_result_lists(*root, paths);
+  root->find_child("unit")->get_component<engine::rect_transform>()->set_size({ROW_WIDTH, 120.0f});
+  ASSERT_TRUE(lists.units->set_info(SCENE, false));
+  ASSERT_EQ(lists.units->items().size(), 9u);
+  engine::force_rebuild_layout_immediate(root->get_component<engine::rect_transform>());
+  const auto row = root->find_child("unit")->get_component<engine::rect_transform>()->world_corners();
+  float right_of_last = row[0].x;
+  for (const auto& card : lists.units->items()) {
+    const auto corners = card->owner()->get_component<engine::rect_transform>()->world_corners();
+    EXPECT_GE(corners[0].x, right_of_last - 1e-3f) << "a card overlaps the one before it";
+    EXPECT_LE(corners[2].x, row[2].x + 1e-3f) << "a card runs past the row's right edge";
+    right_of_last = corners[2].x;
+  }
+  parties.init();
 }
 
 TEST_F(result_widgets_test, a_reward_list_of_collection_flags_shows_nothing) {

@@ -46,7 +46,14 @@ constexpr engine::vec2 SMALL_BUTTON{36.0f, 24.0f};
 constexpr engine::vec2 WORD_BUTTON{64.0f, 24.0f};
 // The deck slot's and the held card's whole entries.
 constexpr engine::vec2 EQUIP_ITEM_SIZE{SLOT_SIZE.x + 20.0f, SLOT_SIZE.y + 30.0f};
-constexpr engine::vec2 HAVE_ITEM_SIZE{HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f};
+// A held card grows to 1.35 times its size when picked: its entry keeps room
+// for the grown card, with the cancel and info buttons under it.
+constexpr float HELD_PICKED_SCALE = party::inventory::have::item::SELECT_SCALE;
+constexpr engine::vec2 HELD_PICKED_SIZE{HELD_SIZE.x * HELD_PICKED_SCALE, HELD_SIZE.y * HELD_PICKED_SCALE};
+constexpr engine::vec2 HAVE_ITEM_SIZE{HELD_PICKED_SIZE.x + 6.0f, HELD_PICKED_SIZE.y + SMALL_BUTTON.y + 2.0f};
+// The held cards' panel under the deck slots, and its list, as tall as an entry.
+constexpr float INVENTORY_HEIGHT = HAVE_ITEM_SIZE.y + 86.0f;
+constexpr float HAVE_LIST_HEIGHT = HAVE_ITEM_SIZE.y + 4.0f;
 
 using tree::child;
 using tree::pinned;
@@ -92,16 +99,24 @@ void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::
   entries->templates = {std::string(in_item)};
 }
 
-void build_inventory(engine::game_object& io_party) {
+// The held cards' panel: its tab, the sort chooser (and in_more) over the list.
+template <class List, class Have, class Inventory>
+void build_held_panel(engine::game_object& io_party, void (*in_more)(engine::game_object&)) {
   const float width = CONTENTS_SIZE.x - 2 * EDGE;
-  engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 230.0f});
+  engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, INVENTORY_HEIGHT});
   build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {TAB_STEP, TAB_SIZE.y}), {"item_have"});
-  engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
+  engine::game_object* have_part =
+      pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, HAVE_LIST_HEIGHT + 40.0f});
   ns_card_ui::build_sort_list(*have_part);
-  build_list<party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                           party::inventory::have::list::ITEM_TEMPLATE);
-  have_part->add_component<party::inventory::have::have>();
-  panel->add_component<party::inventory::inventory>();
+  if (in_more != nullptr) in_more(*have_part);
+  build_list<List>(*have_part, {0.0f, -40.0f}, {width, HAVE_LIST_HEIGHT}, party::inventory::have::list::ITEM_TEMPLATE);
+  have_part->add_component<Have>();
+  panel->add_component<Inventory>();
+}
+
+void build_inventory(engine::game_object& io_party) {
+  build_held_panel<party::inventory::have::list, party::inventory::have::have, party::inventory::inventory>(io_party,
+                                                                                                          nullptr);
 }
 
 void build_scene_label(engine::game_object& io_party) {
@@ -138,16 +153,8 @@ void build_empty_only_box(engine::game_object& io_panel) {
 }
 
 void build_guild_inventory(engine::game_object& io_party) {
-  const float width = CONTENTS_SIZE.x - 2 * EDGE;
-  engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 230.0f});
-  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {TAB_STEP, TAB_SIZE.y}), {"item_have"});
-  engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
-  ns_card_ui::build_sort_list(*have_part);
-  build_empty_only_box(*have_part);
-  build_list<manage_guild::party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                                         party::inventory::have::list::ITEM_TEMPLATE);
-  have_part->add_component<manage_guild::party::inventory::have::have>();
-  panel->add_component<manage_guild::party::inventory::inventory>();
+  build_held_panel<manage_guild::party::inventory::have::list, manage_guild::party::inventory::have::have,
+                   manage_guild::party::inventory::inventory>(io_party, build_empty_only_box);
 }
 
 void build_guild_deck_editor(engine::game_object& io_party) {
@@ -187,7 +194,9 @@ void build_equip_item(engine::game_object& in_root) {
 
 void build_have_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(HAVE_ITEM_SIZE);
-  engine::game_object* contents = pinned(in_root, "contents", TOP, {0.0f, 0.0f}, HELD_SIZE);
+  // Scaled about its centre, the card grows into the room kept above the buttons.
+  const float grown_margin = (HELD_PICKED_SIZE.y - HELD_SIZE.y) / 2.0f;
+  engine::game_object* contents = pinned(in_root, "contents", TOP, {0.0f, -grown_margin}, HELD_SIZE);
   overview::build_card_view(*contents, HELD_SIZE, overview::view_options{.use_click = true, .use_equip = true});
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
   ns_ui::make_badge(*fresh->add_component<engine::image>());

@@ -223,6 +223,44 @@ TEST_F(deck_editor, the_held_list_sorts_by_level_first_and_keeps_the_armed_card_
   EXPECT_TRUE(sent("card_equip_set2_req").empty());
 }
 
+// Read from the frame: the first held card, tapped, grows inside its list
+// (nothing of it drawn past the list's edges) and leaves its cancel and info
+// buttons uncovered.
+TEST_F(deck_editor, a_picked_held_card_grows_inside_its_list_and_clear_of_its_buttons) {
+  popup_test::popup_fixture::make_tappable_screen({1360.0f, 768.0f});
+  add(0);
+  add(1);
+  card_manage* popup = open(S::GAME);
+  ASSERT_NE(popup, nullptr);
+  step(2);
+  held_list* list = held(popup);
+  ASSERT_NE(list, nullptr);
+  auto* first = list->get_item_using_data(list->GetDataType(0).get());
+  ASSERT_NE(first, nullptr);
+  const auto step_once = [this] { step(1); };
+  ASSERT_TRUE(test_support::tap("btn_click", first->contents()->owner(), step_once));
+  step(2);
+  ASSERT_TRUE(list->GetDataType(0)->is_select());
+  test_support::offscreen_painter painter;
+  const engine::window::frame_record& frame = painter.paint(app_);
+  const auto views = frame.of(list->owner()->get_component<engine::image>());
+  ASSERT_FALSE(views.empty());
+  const SDL_FRect box = views.front()->box;
+  for (const engine::window::drawn& each : frame.items) {
+    bool of_card = false;
+    for (const engine::game_object* o = each.object; o != nullptr && !of_card; o = o->parent())
+      of_card = o == first->contents()->owner();
+    if (!of_card) continue;
+    EXPECT_TRUE(each.box.x >= box.x - 0.5f && each.box.y >= box.y - 0.5f && each.box.x + each.box.w <= box.x + box.w + 0.5f &&
+                each.box.y + each.box.h <= box.y + box.h + 0.5f)
+        << "\"" << each.content << "\" of " << test_support::path_of(each.object) << " runs out of the list";
+  }
+  for (const char* button : {"btn_cancel", "btn_info"}) {
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::reachable(*first->owner()->find_child(button), centre)) << button;
+  }
+}
+
 TEST_F(deck_editor, opening_rules_and_bad_input) {
   card_manage* empty = open(S::GAME);
   ASSERT_NE(empty, nullptr);

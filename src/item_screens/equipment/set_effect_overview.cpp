@@ -1,5 +1,7 @@
 #include "item_screens/equipment/set_effect_overview.h"
 
+#include <cctype>
+
 #include "abilities/ability_mgr.h"
 #include "engine/game_object.h"
 #include "item_screens/equipment/popup_close_button.h"
@@ -128,8 +130,10 @@ std::string equipment_set_effect_overview::str_equipment_internal(int32_t in_sce
   const char* status = worn ? "EQUIP"
                        : equipment_info_mgr_my::instance().is_exist_equipment_using_base_data(base.get()) ? "HAVE"
                                                                                                         : "NONE";
-  const std::string line = ns_hero_ui::str_fill(
-      "{0}({1})", {ns_hero_ui::str_fill("- {0}", {base->name()}), lang.get_text(status)});
+  // The status word reads as a caption, as "(Held)" and "(None)" do; its key also fills a notice mid-sentence.
+  std::string word = lang.get_text(status);
+  if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  const std::string line = ns_hero_ui::str_fill("{0}({1})", {ns_hero_ui::str_fill("- {0}", {base->name()}), word});
   return util_mgr::instance().str_color(line, worn ? STR_COLOR_SET : STR_COLOR_NONE);
 }
 

@@ -132,7 +132,7 @@ std::vector<int32_t> contents::get_grade_arr() const {
 void contents::set_text(const char* in_child, const char* in_key) const {
   engine::game_object* obj = owner()->find_child(in_child);
   if (auto* txt = obj ? obj->get_component<engine::text>() : nullptr)
-    txt->set_text(ns_hero_ui::str_key(in_key, {str_equipment()}));
+    txt->set_text(pick_shop_mgr::str_with_equipment_type(in_key, equipment_type_));
 }
 
 bool contents::refresh() {

@@ -1,6 +1,7 @@
 #include "shop/pick/pick_shop_mgr.h"
 
 #include <any>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -24,11 +25,15 @@ constexpr const char* RED = "#FF0000";
 
 std::string red(const std::string& in_str) { return util_mgr::instance().str_color(in_str, RED); }
 
-std::string with_type_name(const char* in_key, int32_t in_equipment_type) {
-  return ns_hero_ui::str_key(in_key, {ns_equipment::equipment_mgr::instance().str_equipment(in_equipment_type)});
-}
-
 }  // namespace
+
+std::string pick_shop_mgr::str_with_equipment_type(const char* in_key, int32_t in_equipment_type) {
+  std::string name = ns_equipment::equipment_mgr::instance().str_equipment(in_equipment_type);
+  const std::string text = lang_mgr::instance().get_text(in_key);
+  if (!name.empty() && text.rfind("{0}", 0) != 0)
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return ns_hero_ui::str_key(in_key, {name});
+}
 
 pick_shop_mgr& pick_shop_mgr::instance() {
   // A function-local static: made once, under the language's own guard.
@@ -86,7 +91,7 @@ std::string pick_shop_mgr::str_pick(int32_t in_shop_index, int32_t in_sub_type) 
 }
 
 std::string pick_shop_mgr::str_pick_equipment(int32_t in_equipment_type) const {
-  return with_type_name("EQUIPMENT_PICK_NORMAL", in_equipment_type);
+  return str_with_equipment_type("EQUIPMENT_PICK_NORMAL", in_equipment_type);
 }
 
 std::string pick_shop_mgr::str_pick_equipment_10(int32_t in_equipment_type) const {

@@ -28,6 +28,9 @@ class pick_shop_mgr {
   std::string str_pick(int32_t in_shop_index, int32_t in_sub_type) const;
   std::string str_pick_equipment(int32_t in_equipment_type) const;
   std::string str_pick_equipment_10(int32_t in_equipment_type) const;
+  // The key's text with "{0}" the equipment type's name ("Equipment" for -1),
+  // lower-cased where the name stands inside the sentence ("Ten sword picks").
+  static std::string str_with_equipment_type(const char* in_key, int32_t in_equipment_type);
 
  private:
   pick_shop_mgr() = default;

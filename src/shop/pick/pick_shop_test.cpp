@@ -102,17 +102,14 @@ class pick_shop_test : public equipment_manage_popup {
 
 TEST_F(pick_shop_test, paid_picks_are_named_by_row_and_confirmed_only_for_rows_the_table_has) {
   const lang_mgr& lang = lang_mgr::instance();
-  const auto equipment_name = [](const char* in_key, const char* in_type) {
-    return ns_hero_ui::str_key(in_key, {lang_mgr::instance().get_text(in_type)});
-  };
   const std::pair<int32_t, int32_t> rows[] = {{4, -1}, {5, -1}, {6, -1}, {7, -1}, {8, 1}, {9, 2}, {10, 0}, {11, -1}, {12, -1}, {13, -1}};
   const std::string names[] = {lang.get_text("HERO_PICK_NORMAL"),
                                lang.get_text("HERO_PICK_NORMAL_10"),
                                "",
-                               equipment_name("EQUIPMENT_PICK_NORMAL", "EQUIPMENT"),
-                               equipment_name("EQUIPMENT_PICK_NORMAL_10", "EQUIPMENT"),
-                               equipment_name("EQUIPMENT_PICK_NORMAL", "RING"),
-                               equipment_name("EQUIPMENT_PICK_NORMAL_10", "WEAPON"),
+                               "Equipment pick",
+                               "Ten equipment picks",  // a name inside the sentence is written small
+                               "Ring pick",
+                               "Ten weapon picks",
                                lang.get_text("CARD_PICK_NORMAL"),
                                lang.get_text("CARD_PICK_NORMAL_10"),
                                ""};
