@@ -22,6 +22,7 @@ struct command_line {
   int32_t play_dark_eye = -1;  // -1: none; else the dark eye scene played from the map (needs --headless)
   bool help = false;        // --help or -h: print the options and end
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
+  bool debug_figures = false;  // figures also show their bones and animation names (developers)
   std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
