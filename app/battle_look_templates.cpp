@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -93,20 +94,48 @@ engine::color tinted(engine::color in_base, std::string_view in_name) {
           std::clamp(in_base.b + vary(16), 0.0f, 1.0f), 1.0f};
 }
 
+// What an effect shows, told by its file's name.
+enum class effect_kind { dead, heal, thunder, text, hit };
+
+effect_kind kind_of_effect(std::string_view in_file) {
+  if (has(in_file, "dead")) return effect_kind::dead;
+  if (has(in_file, "heal")) return effect_kind::heal;
+  if (has(in_file, "thunder") || has(in_file, "lightning")) return effect_kind::thunder;
+  if (has(in_file, "miss") || has(in_file, "bubble") || has(in_file, "talk")) return effect_kind::text;
+  return effect_kind::hit;
+}
+
 engine::color effect_color(std::string_view in_file) {
-  if (has(in_file, "dead")) return {0.35f, 0.55f, 1.0f, 0.9f};
-  if (has(in_file, "heal")) return {0.4f, 1.0f, 0.5f, 0.9f};
-  if (has(in_file, "thunder") || has(in_file, "lightning")) return {1.0f, 0.95f, 0.35f, 0.9f};
-  if (has(in_file, "miss") || has(in_file, "bubble") || has(in_file, "talk")) return {0.95f, 0.95f, 0.95f, 0.9f};
+  switch (kind_of_effect(in_file)) {
+    case effect_kind::dead: return {0.35f, 0.55f, 1.0f, 0.9f};
+    case effect_kind::heal: return {0.4f, 1.0f, 0.5f, 0.9f};
+    case effect_kind::thunder: return {1.0f, 0.95f, 0.35f, 0.9f};
+    case effect_kind::text: return {0.95f, 0.95f, 0.95f, 0.9f};
+    case effect_kind::hit: break;
+  }
   return {1.0f, 0.55f, 0.15f, 0.9f};
 }
 
 using ns_ui::world_patch;
 
-void build_effect(engine::game_object& io_root, engine::color in_color) {
+// The art set's figure of the effect (its halo frames).
+std::string effect_figure(std::string_view in_file) {
+  switch (kind_of_effect(in_file)) {
+    case effect_kind::dead: return "figure/effect/dead";
+    case effect_kind::heal: return "figure/effect/heal";
+    case effect_kind::thunder: return "figure/effect/thunder";
+    case effect_kind::text: return "figure/effect/text";
+    case effect_kind::hit: break;
+  }
+  return "figure/effect/hit";
+}
+
+void build_effect(engine::game_object& io_root, engine::color in_color, const std::string& in_figure) {
   auto* effect = io_root.add_component<ns_effect::effect_spine>();
   engine::game_object* model = engine::create_object("model", &io_root);
-  model->add_component<engine::skeleton_animation>()->set_skeleton_data(EFFECT_SKELETON);
+  auto* skeleton = model->add_component<engine::skeleton_animation>();
+  skeleton->set_skeleton_data(EFFECT_SKELETON);
+  const bool pictured = skeleton->set_figure(in_figure) == 1;
   model->add_component<engine::mesh_renderer>();
   effect->set_model_obj(model);
   // The effect's own rectangle: one unit square standing on its foot.
@@ -114,7 +143,8 @@ void build_effect(engine::game_object& io_root, engine::color in_color) {
   box->set_center({0.0f, 0.5f, 0.0f});
   box->set_size({1.0f, 1.0f, 1.0f});
   effect->set_rect_collider(box);
-  world_patch(*model, "spark", {0.0f, 0.5f}, {EFFECT_PATCH, EFFECT_PATCH}, in_color, PATCH_ORDER);
+  // A patch only where the set has no picture for the effect.
+  if (!pictured) world_patch(*model, "spark", {0.0f, 0.5f}, {EFFECT_PATCH, EFFECT_PATCH}, in_color, PATCH_ORDER);
 }
 
 engine::color buff_color(int32_t in_buff_index) {
@@ -237,7 +267,8 @@ void build_drop(engine::game_object& io_root, std::string_view in_path) {
 builder builder_of(const std::string& in_path) {
   if (in_path.starts_with(ns_effect::effect_factory::PATH_FORMAT)) {
     const engine::color c = effect_color(in_path);
-    return [c](engine::game_object& io_root) { build_effect(io_root, c); };
+    const std::string figure = effect_figure(in_path);
+    return [c, figure](engine::game_object& io_root) { build_effect(io_root, c, figure); };
   }
   if (in_path.starts_with(ns_particle::particle_factory::PATH_FORMAT)) {
     const engine::color c = effect_color(in_path);

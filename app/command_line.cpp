@@ -71,6 +71,7 @@ constexpr option_row OPTIONS[] = {
     {"--lv L", "the level --play-dungeon plays (default 1)"},
     {"--play-dark-eye S", "play dark eye stage S from the map to its result (with --headless)"},
     {"--report-ui", "print the lines a driver of the window reads (scenes, buttons, units)"},
+    {"--debug-figures", "draw the figures' bones and animation names over them (for developers)"},
     {"--tool map|op", "open the stage editor or the operator scene instead of the game", true},
     {"--account-base URL", "the account server's base address, ending in /varo"},
     {"--chat-address URL", "the chat server (default: none, no chat)"},
@@ -106,6 +107,8 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       cl.headless = true;
     } else if (arg == "--report-ui") {
       cl.report_ui = true;
+    } else if (arg == "--debug-figures") {
+      cl.debug_figures = true;
     } else if (arg == "--tool") {
       const std::string_view name = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
       if (!is_built_tool(name)) {

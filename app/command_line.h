@@ -25,6 +25,7 @@ struct command_line {
   std::string art_dir;      // --art-dir: the art set's folder (before CLIENT_ART_DIR and set.json's)
   bool art_stand_ins = false;  // --art stand-ins: draw every picture's stand-in
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
+  bool debug_figures = false;  // figures also show their bones and animation names (developers)
   std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
   std::string error;    // why parsing failed, when !ok

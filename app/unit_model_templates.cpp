@@ -76,14 +76,25 @@ void build_hp_gauge(engine::game_object& io_root, const std::string& in_name) {
   label->set_text(in_name);
 }
 
+// What the unit's figure shows: its art set figure and the way the unit's
+// art rests facing (the unit turns it from there).
+struct figure_look {
+  std::string name;
+  bool rests_facing_right = true;
+};
+
 template <class unit_class>
-void build_unit(engine::game_object& io_root, const char* in_skeleton, const std::string& in_name) {
+void build_unit(engine::game_object& io_root, const char* in_skeleton, const std::string& in_name,
+                const figure_look& in_figure) {
   io_root.add_component<unit_class>();
   add_rect(io_root, "rect", 0.5f, 1.0f);
   add_rect(io_root, "attack_rect", 0.5f, 1.0f);
   add_rect(io_root, "btm_rect", 0.1f, 0.2f);
   engine::game_object* model = engine::create_object("model", &io_root);
-  model->add_component<engine::skeleton_animation>()->set_skeleton_data(in_skeleton);
+  auto* skeleton = model->add_component<engine::skeleton_animation>();
+  skeleton->set_skeleton_data(in_skeleton);
+  skeleton->set_figure(in_figure.name);
+  if (skeleton->get_skeleton()) skeleton->get_skeleton()->set_rests_facing_right(in_figure.rests_facing_right);
   model->add_component<engine::mesh_renderer>();
   model->add_component<ns_unit::model_obj>();
   build_hp_gauge(io_root, in_name);
@@ -101,8 +112,9 @@ int register_kind(unit_enum::unit_type in_type) {
     const bool fires_bullets = row->base_stat() != nullptr && !row->base_stat()->bullet_info_list().empty();
     const char* skeleton = fires_bullets ? SAMPLE_SKELETON : SAMPLE_SKELETON_MELEE;
     const std::string name = row->name().empty() ? row->filename() : row->name();
-    const auto builder = [skeleton, name](engine::game_object& io_root) {
-      build_unit<unit_class>(io_root, skeleton, name);
+    const figure_look figure{units.get_figure_name(in_type, index), row->default_dir() != unit_enum::dir::LEFT};
+    const auto builder = [skeleton, name, figure](engine::game_object& io_root) {
+      build_unit<unit_class>(io_root, skeleton, name, figure);
     };
     if (engine::register_template(path, builder) == 1) ++registered;
   }

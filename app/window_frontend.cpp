@@ -51,6 +51,7 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
     engine::window::window_options options;
     options.width = 0;  // the engine's screen size
     options.height = 0;
+    options.debug_figures = in_cl.debug_figures;
     window = engine::window::sdl_window::open(options);
   }
   if (!window) {

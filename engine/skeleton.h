@@ -36,10 +36,14 @@
 
 #include "engine/look_serial.h"
 #include "engine/skeleton_data.h"
+#include "engine/team_colours.h"
 #include "engine/ui_graphic.h"
 #include "engine/vec.h"
 
 namespace engine {
+
+struct figure_row;  // engine/figure_set.h
+using figure_row_ptr = std::shared_ptr<const figure_row>;
 
 // One bone of a pose. Positions are in skeleton space: the parent chain's
 // sum of the setup offsets, with the skeleton's scale applied (so a flip
@@ -64,6 +68,18 @@ class skeleton {
   void set_scale_x(float in_scale) noexcept;
   void set_scale_y(float in_scale) noexcept;
 
+  // The frame series a window draws for the skeleton (engine/figure_set.h);
+  // null draws its stand-in.
+  const figure_row_ptr& figure() const noexcept { return figure_; }
+  void set_figure(figure_row_ptr in_figure) noexcept { set_look(figure_, std::move(in_figure)); }
+  // The way the figure looks while neither scale mirrors it (the way the
+  // unit's own art faces); right by default.
+  bool rests_facing_right() const noexcept { return rests_facing_right_; }
+  void set_rests_facing_right(bool in_right) noexcept { set_look(rests_facing_right_, in_right); }
+  // The side whose colours the figure wears; none keeps the art's own.
+  team_colour side() const noexcept { return side_; }
+  void set_side(team_colour in_side) noexcept { set_look(side_, in_side); }
+
   // Null for an empty or unknown name.
   const skeleton_bone* find_bone(std::string_view in_name) const;
   const std::vector<skeleton_bone>& bones() const noexcept { return bones_; }
@@ -74,6 +90,9 @@ class skeleton {
   skeleton_data_ptr data_;
   std::vector<skeleton_bone> bones_;
   color color_{};
+  figure_row_ptr figure_;
+  team_colour side_ = team_colour::none;
+  bool rests_facing_right_ = true;
   float scale_x_ = 1.0f;
   float scale_y_ = 1.0f;
 };

@@ -21,6 +21,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 #include "engine/window/dirty_tiles.h"
+#include "engine/window/figure_textures.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
 #include "engine/window/turned_blit.h"
@@ -36,6 +37,11 @@ constexpr int MAX_SMOOTH_SIDE = 3072;
 constexpr const char* TAG = "window.painter";
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
 constexpr float BONE_BOX = 6.0f;
+// The world height a figure's whole frame stands for: a battle figure's
+// frame is about a unit's body high at the battle camera's size.
+constexpr float FIGURE_FRAME_WORLD_HEIGHT = 1.0f;
+// A figure of no side wears the player's colours.
+constexpr team_colour DEFAULT_SIDE = team_colour::blue;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
@@ -137,7 +143,8 @@ const sprite_renderer* as_sprite_body(const renderer& in_body) {
 
 scene_painter::scene_painter(SDL_Renderer* in_renderer, std::string in_font_path)
     : renderer_(in_renderer), fonts_(in_renderer, std::move(in_font_path)), textures_(in_renderer, fonts_),
-      sized_(in_renderer) {
+      sized_(in_renderer), figures_(in_renderer) {
+  watch_figure_frames(true);
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -289,6 +296,7 @@ void scene_painter::walk(app& in_app) {
   drawn_.end();
   fonts_.end_frame();
   sized_.end_frame();
+  figures_.end_frame();
 }
 
 void scene_painter::paint_world(const draw_list& in_list) {
@@ -305,11 +313,15 @@ void scene_painter::paint_world(const draw_list& in_list) {
       return to_window(s.x, s.y);
     };
     if (item.skeleton) {
-      std::vector<SDL_FPoint> points;
-      if (const auto& sk = item.skeleton->get_skeleton())
-        for (const skeleton_bone& b : sk->bones()) points.push_back(corner(b.world_x, b.world_y));
       world_object_ = item.object;
-      paint_bones(*item.skeleton, points, corner(0.0f, 0.0f));
+      const figure_place place{corner(0.0f, 0.0f), std::fabs(scale.y) / cam->world_per_pixel(), scale.x < 0.0f, std::nullopt};
+      const bool pictured = paint_figure(*item.skeleton, place);
+      if (!pictured || debug_figures_) {
+        std::vector<SDL_FPoint> points;
+        if (const auto& sk = item.skeleton->get_skeleton())
+          for (const skeleton_bone& b : sk->bones()) points.push_back(corner(b.world_x, b.world_y));
+        paint_bones(*item.skeleton, points, corner(0.0f, 0.0f), pictured);
+      }
       world_object_ = nullptr;
       continue;
     }
@@ -467,14 +479,19 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
   } else if (const auto* txt = as<text>(in_graphic)) {
     paint_text(*txt, quad);
   } else if (const auto* sk = as<skeleton_graphic>(in_graphic)) {
-    std::vector<SDL_FPoint> points;
-    if (const auto& pose = sk->get_skeleton())
-      for (const skeleton_bone& b : pose->bones()) {
-        const vec2 s = in_to_screen(rt->local_to_world({b.world_x, b.world_y}));
-        points.push_back(to_window(s.x, s.y));
-      }
-    const vec2 pivot = in_to_screen(rt->local_to_world({0.0f, 0.0f}));
-    paint_bones(*sk, points, to_window(pivot.x, pivot.y));
+    // A figure on a canvas stands in its rectangle, mirrored with it.
+    const figure_place place{{}, 0.0f, quad[3].x < quad[0].x, bounds(quad)};
+    const bool pictured = in_graphic.visible_alpha() > 0.0f && paint_figure(*sk, place);
+    if (!pictured || debug_figures_) {
+      std::vector<SDL_FPoint> points;
+      if (const auto& pose = sk->get_skeleton())
+        for (const skeleton_bone& b : pose->bones()) {
+          const vec2 s = in_to_screen(rt->local_to_world({b.world_x, b.world_y}));
+          points.push_back(to_window(s.x, s.y));
+        }
+      const vec2 pivot = in_to_screen(rt->local_to_world({0.0f, 0.0f}));
+      paint_bones(*sk, points, to_window(pivot.x, pivot.y), pictured);
+    }
   }
   drawing_ = nullptr;
 }
@@ -955,11 +972,13 @@ void scene_painter::paint_text_block(const std::vector<text_line>& in_lines, con
 }
 
 void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points,
-                                SDL_FPoint in_label) {
+                                SDL_FPoint in_label, bool in_over_figure) {
   color tint = in_holder.get_skeleton() ? in_holder.get_skeleton()->get_color() : color{};
   const SDL_Color c{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a)};
-  for (const SDL_FPoint& p : in_points) outline_rect({p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX}, c, 1);
-  if (!in_points.empty()) {
+  // The bones and the animation's name are for developers (the debug switch).
+  if (debug_figures_)
+    for (const SDL_FPoint& p : in_points) outline_rect({p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX}, c, 1);
+  if (!in_points.empty() && !in_over_figure) {
     // The body: one box around every bone, lightly filled so the figure reads as one thing.
     const SDL_FRect body = bounds(in_points, BONE_BOX);
     fill_rect(body, {c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE)});
@@ -968,7 +987,7 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
     const game_object* figure = drawing_ != nullptr ? drawing_->owner() : world_object_;
     note(drawn::kind::figure, figure != nullptr ? figure->name() : std::string(), body, c, drawing_);
   }
-  const std::string name = animation_name(in_holder);
+  const std::string name = debug_figures_ ? animation_name(in_holder) : std::string();
   if (name.empty()) return;
   const SDL_FRect box{in_label.x - 100.0f, in_label.y, 200.0f, static_cast<float>(LABEL_SIZE) * 2.0f};
   paint_text_block(layout_runs(name, tint, false), tint, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
@@ -989,6 +1008,54 @@ void scene_painter::paint_button_frame(const image& in_image, const screen_quad&
   const Uint8 edge = light ? 30 : 235;
   outline_rect(box, {edge, edge, edge, 255}, FRAME_WIDTH);
   note(drawn::kind::outline, {}, box, {edge, edge, edge, 255}, nullptr);
+}
+
+bool scene_painter::paint_figure(const skeleton_holder& in_holder, const figure_place& in_place) {
+  const auto& pose = in_holder.get_skeleton();
+  const auto& state = in_holder.state();
+  if (!pose || !state || !pose->figure()) return false;
+  const figure_row_ptr& figure = pose->figure();
+  const figure_pose at = current_figure_pose(*pose, *state);
+  const figure_textures::figure_box* box = at.series ? figures_.box_of(figure) : nullptr;
+  if (!box) return false;
+  const SDL_Rect& b = box->box;
+  // Whole steps keep pixel art sharp; a box too small for one step shrinks it.
+  float shown = 1.0f;
+  int step = 1;
+  if (in_place.fit) {
+    const float fit = std::min(in_place.fit->w / static_cast<float>(b.w), in_place.fit->h / static_cast<float>(b.h));
+    step = std::max(1, static_cast<int>(std::floor(fit)));
+    shown = fit < 1.0f ? fit : static_cast<float>(step);
+  } else {
+    const float wanted = in_place.pixels_per_world * FIGURE_FRAME_WORLD_HEIGHT / static_cast<float>(box->frame_h);
+    step = std::max(1, static_cast<int>(std::lround(wanted))) * figure->scale;
+    shown = static_cast<float>(step);
+  }
+  // The skeleton looks its rest way unless one of its scales mirrors it.
+  const bool looks_right = pose->rests_facing_right() != ((pose->scale_x() < 0.0f) != in_place.mirrored);
+  const bool mirrored = looks_right != figure->faces_right;
+  const team_colour side =
+      !figure->team_recolour ? team_colour::none : (pose->side() == team_colour::none ? DEFAULT_SIDE : pose->side());
+  SDL_Texture* texture = figures_.frame(figure, at.series->frames[at.frame], side, mirrored, step);
+  if (!texture) return false;
+  const float w = static_cast<float>(b.w) * shown, h = static_cast<float>(b.h) * shown;
+  SDL_FRect dest{};
+  if (in_place.fit) {
+    // Centred in its rectangle, standing on its foot.
+    dest = {in_place.fit->x + (in_place.fit->w - w) / 2.0f, in_place.fit->y + in_place.fit->h - h, w, h};
+  } else {
+    // The frame's middle over the unit's place, its feet on the ground there.
+    const float left = static_cast<float>(mirrored ? box->frame_w - (b.x + b.w) : b.x) - static_cast<float>(box->frame_w) / 2.0f;
+    dest = {in_place.feet.x + left * shown, in_place.feet.y - h, w, h};
+  }
+  dest.x = std::round(dest.x), dest.y = std::round(dest.y);
+  const color& c = pose->get_color();
+  const float alpha = drawing_ != nullptr ? drawing_->visible_alpha() : 1.0f;
+  const SDL_Color tint = tint_of(c, c.a * alpha);
+  paint_rect(texture, dest, {0.0f, 0.0f, 1.0f, 1.0f}, tint);
+  const game_object* object = drawing_ != nullptr ? drawing_->owner() : world_object_;
+  note(drawn::kind::figure, object != nullptr ? object->name() : std::string(), dest, tint, drawing_);
+  return true;
 }
 
 }  // namespace engine::window

@@ -6,8 +6,8 @@
 // their size (times the canvas scale), colour, alignment and colour tags;
 // world objects through the main camera (position, scale, rotation, z order,
 // material colour, texture offset; a sprite renderer as its sprite, or
-// without one as a plain patch of its colour); skeletons as a box per bone
-// and the current animation's name. Graphics outside every canvas (with a rect
+// without one as a plain patch of its colour); skeletons as their figure's
+// frame (engine/figure_set.h), or without one as a box around their bones. Graphics outside every canvas (with a rect
 // transform) are world-space ones, drawn through the main camera. A button's
 // image gets a frame, unless it covers the whole view (a catcher of taps is
 // no face); an image without a sprite that carries an outline is
@@ -47,6 +47,7 @@
 #include "engine/vec.h"
 #include "engine/window/dirty_tiles.h"
 #include "engine/window/draw_list.h"
+#include "engine/window/figure_textures.h"
 #include "engine/window/font_cache.h"
 #include "engine/window/frame_key.h"
 #include "engine/window/frame_record.h"
@@ -95,6 +96,12 @@ class scene_painter {
     target_ = in_surface;
   }
   font_cache& fonts() noexcept { return fonts_; }
+  // Developers' switch: skeletons also show their bones and the name of
+  // their animation, over their figures.
+  void set_debug_figures(bool in_on) noexcept {
+    if (in_on != debug_figures_) stale_ = true;
+    debug_figures_ = in_on;
+  }
   // What the last paint's frame holds, in drawing order.
   const frame_record& record() const noexcept { return shown_; }
 
@@ -156,7 +163,21 @@ class scene_painter {
   bool block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box);
   void paint_text_block(const std::vector<text_line>& in_lines, const color& in_tint, int in_pixel_size, int in_anchor,
                         const SDL_FRect& in_box);
-  void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);
+  // The bones and the animation's name under the debug switch; the body's
+  // box too, unless a figure was drawn over them.
+  void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label,
+                   bool in_over_figure);
+  // Where a figure stands: in the world, its feet's window point and the
+  // window pixels of a world unit; on a canvas, the rectangle it fits.
+  struct figure_place {
+    SDL_FPoint feet{};
+    float pixels_per_world = 0.0f;
+    bool mirrored = false;  // the object's own scale mirrors it
+    std::optional<SDL_FRect> fit;
+  };
+  // The skeleton's figure at its frame; false when it has none to draw,
+  // which then draws its stand-in.
+  bool paint_figure(const skeleton_holder& in_holder, const figure_place& in_place);
   void submit(SDL_Texture* in_texture);
   void note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
             const graphic* in_source, int in_size = 0);
@@ -191,6 +212,8 @@ class scene_painter {
   font_cache fonts_;
   sprite_textures textures_;
   sized_textures sized_;
+  figure_textures figures_;
+  bool debug_figures_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<const rect_transform*> masks_;
   SDL_Surface* target_ = nullptr;

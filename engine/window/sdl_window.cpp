@@ -123,6 +123,7 @@ std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   SDL_RendererInfo info{};
   out->software_ = SDL_GetRendererInfo(out->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   out->painter_ = std::make_unique<scene_painter>(out->renderer_, in_options.font_path);
+  out->painter_->set_debug_figures(in_options.debug_figures);
   out->width_ = w;
   out->height_ = h;
   set_screen_size({static_cast<float>(w), static_cast<float>(h)});

@@ -35,6 +35,7 @@ struct window_options {
   bool software = false;  // the software renderer (tests, benchmarks)
   bool vsync = false;
   bool hidden = false;    // no window shown (benchmarks)
+  bool debug_figures = false;  // figures also show their bones and animation names
   std::string font_path = DEFAULT_FONT_PATH;
 };
 

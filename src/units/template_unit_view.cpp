@@ -21,6 +21,7 @@ std::vector<engine::vec2> copy_of(const unit_model_abstract::pos_list* in_read) 
 template_unit_view::template_unit_view(unit& io_unit) : unit_(io_unit) {
   make_model();
   take_gauges();
+  dress_figure();
   forward_events();
 }
 
@@ -47,6 +48,14 @@ void template_unit_view::take_gauges() {
   const auto type = my ? unit_enum::hp_gauge_type::MY_TEAM : unit_enum::hp_gauge_type::ENEMY_TEAM;
   if (auto* gauge = root->get_component_in_children<hp_gauge>(true)) ui_.init_hp_gauge(static_cast<int>(type), gauge);
   if (auto* gauge = root->get_component_in_children<curse_gauge>(true)) ui_.init_curse_gauge(gauge);
+}
+
+void template_unit_view::dress_figure() {
+  engine::game_object* root = unit_.owner();
+  auto* skeleton = root != nullptr ? root->get_component_in_children<engine::skeleton_animation>(true) : nullptr;
+  if (skeleton == nullptr || !skeleton->get_skeleton()) return;
+  const bool my = unit_.team() == ns_team::team_enum::MY_TEAM;
+  skeleton->get_skeleton()->set_side(my ? MY_SIDE_COLOUR : OTHER_SIDE_COLOUR);
 }
 
 void template_unit_view::forward_events() {

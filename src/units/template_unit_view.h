@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ref.h"
+#include "engine/team_colours.h"
 #include "frame/multicast_event.h"
 #include "units/model_obj.h"
 #include "units/ui_scene.h"
@@ -22,6 +23,9 @@ class template_unit_view : public unit_view {
  public:
   // The red flash of a hit runs half the unit's flash timer.
   static constexpr float TWINKLE_DURATION = 0.15f;
+  // The colours the sides' figures wear.
+  static constexpr engine::team_colour MY_SIDE_COLOUR = engine::team_colour::blue;
+  static constexpr engine::team_colour OTHER_SIDE_COLOUR = engine::team_colour::red;
 
   explicit template_unit_view(unit& io_unit);
   ~template_unit_view() override;
@@ -83,6 +87,8 @@ class template_unit_view : public unit_view {
  private:
   void make_model();
   void take_gauges();
+  // The figure wears its side's colours.
+  void dress_figure();
   void forward_events();
 
   void on_attack(const unit_model_abstract::pos_list& in_pos) { event_attack.dispatch(in_pos); }

@@ -224,6 +224,13 @@ std::string unit_mgr::get_file_path(unit_enum::unit_type in_type, int32_t in_ind
   return kind != nullptr ? get_file_path_internal(in_type, "normal", kind->filename()) : std::string();
 }
 
+std::string unit_mgr::get_figure_name(unit_enum::unit_type in_type, int32_t in_index) const {
+  const unit_local_data* kind = get_unit_local_data(in_type, in_index);
+  const char* word = type_word(in_type);
+  if (kind == nullptr || word == nullptr) return {};
+  return std::string("figure/") + word + "/" + std::to_string(in_index);
+}
+
 bool unit_mgr::battle_start(unit* in_unit, bool in_is_exist_defense_line) const {
   if (in_unit == nullptr || !reset_basic_state(in_unit, true, in_is_exist_defense_line)) return false;
   if (in_unit->data() != nullptr) in_unit->data()->reset_pos_rect();

@@ -151,6 +151,8 @@ class unit_mgr {
                                             const std::string& in_filename);
   std::string get_file_path(unit_enum::unit_type in_type, int32_t in_index) const;
   static std::string get_file_path(unit_enum::unit_type in_type, const std::string& in_filename);
+  // The art set's figure of the kind, "figure/{type}/{index}"; empty without static data.
+  std::string get_figure_name(unit_enum::unit_type in_type, int32_t in_index) const;
   // The ghost object is drawn with the dead unit's kind.
   std::string get_ghost_file_path(unit_enum::unit_type in_type, int32_t in_index) const;
   static std::string get_ghost_file_path(unit_enum::unit_type in_type, const std::string& in_filename);

@@ -109,7 +109,8 @@ TEST(command_line, help_lists_every_option_on_its_own_line_and_ends_well) {
     EXPECT_EQ(run.output, client::usage_text());
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--uid U", "--screenshot FILE",
                                "--seed N", "--play-stage S", "--play-dungeon D", "--lv L", "--play-dark-eye S",
-                               "--report-ui", "--account-base URL", "--chat-address URL", "--network-settings FILE"})
+                               "--report-ui", "--debug-figures", "--account-base URL", "--chat-address URL",
+                               "--network-settings FILE"})
       EXPECT_EQ(count_of(run.output, std::string("\n  ") + option + " "), 1u) << option;
   }
   // A bad command line names what was wrong and the options, and starts nothing.
