@@ -76,6 +76,9 @@ constexpr option_row OPTIONS[] = {
     {"--chat-address URL", "the chat server (default: none, no chat)"},
     {"--op-tool-base URL", "the operator endpoint", true},
     {"--network-settings FILE", "read the addresses from FILE (lines key=value)"},
+    {"--art-dir DIR", "draw with the art set installed in DIR (default: CLIENT_ART_DIR, else the set's own folder)"},
+    {"--art stand-ins", "draw every picture as its stand-in, not as art"},
+    {"--credits", "print where the art comes from, its licence, and end"},
     {"--help, -h", "print this and end"},
 };
 
@@ -89,6 +92,16 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
     const std::string_view arg = in_argv[i] ? in_argv[i] : "";
     if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--credits") {
+      cl.credits = true;
+    } else if (arg == "--art") {
+      const std::string_view value = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
+      if (value != "stand-ins") {
+        cl.ok = false;
+        cl.error = "--art takes stand-ins";
+      }
+      cl.art_stand_ins = true;
+      ++i;
     } else if (arg == "--headless") {
       cl.headless = true;
     } else if (arg == "--report-ui") {
@@ -122,12 +135,14 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = std::string(arg) + " needs a whole number from 0 up";
       }
       ++i;
-    } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--uid") {
+    } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--uid" || arg == "--art-dir") {
+      const bool folder = arg == "--data-dir" || arg == "--art-dir";
       if (i + 1 >= in_argc || !in_argv[i + 1] || !*in_argv[i + 1]) {
         cl.ok = false;
-        cl.error = std::string(arg) + (arg == "--data-dir" ? " needs a folder" : arg == "--uid" ? " needs a value" : " needs a file");
+        cl.error = std::string(arg) + (folder ? " needs a folder" : arg == "--uid" ? " needs a value" : " needs a file");
       } else {
-        (arg == "--data-dir" ? cl.data_dir : arg == "--uid" ? cl.uid : cl.screenshot) = in_argv[i + 1];
+        (arg == "--data-dir" ? cl.data_dir : arg == "--art-dir" ? cl.art_dir : arg == "--uid" ? cl.uid : cl.screenshot) =
+            in_argv[i + 1];
       }
       ++i;
     } else if (is_passed_on_option(arg)) {

@@ -21,6 +21,9 @@ struct command_line {
   int32_t dungeon_lv = -1;    // the level --play-dungeon plays; -1: level 1
   int32_t play_dark_eye = -1;  // -1: none; else the dark eye scene played from the map (needs --headless)
   bool help = false;        // --help or -h: print the options and end
+  bool credits = false;     // --credits: print where the art comes from and end
+  std::string art_dir;      // --art-dir: the art set's folder (before CLIENT_ART_DIR and set.json's)
+  bool art_stand_ins = false;  // --art stand-ins: draw every picture's stand-in
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
   std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
@@ -32,7 +35,8 @@ struct command_line {
 // --play-stage without --headless or --screenshot, --play-dungeon or
 // --play-dark-eye without --headless or with another play, --lv without --play-dungeon, or a network settings file
 // that does not exist or is not a regular file, or a --tool this build does
-// not hold, makes ok false.
+// not hold, an --art other than stand-ins, or an --art-dir without a folder,
+// makes ok false.
 command_line parse_command_line(int in_argc, const char* const* in_argv);
 
 // One line naming every option, for an error.

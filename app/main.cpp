@@ -11,6 +11,8 @@
 #include "data_folder.h"
 #include "dungeon_play.h"
 #include "engine/app.h"
+#include "engine/art_names.h"
+#include "engine/art_set.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/login_enums.h"
@@ -146,6 +148,14 @@ int main(int argc, char** argv) {
     std::fputs(client::usage_text().c_str(), stdout);
     return 0;
   }
+  engine::art_set& art = engine::art_set::current();
+  art.load({cl.art_dir, cl.art_stand_ins, {}});
+  if (cl.credits) {
+    for (const std::string& line : art.credits()) std::printf("%s\n", line.c_str());
+    for (const engine::art_package& p : art.packages())
+      std::printf("  %s (%s): %s\n", p.name.c_str(), p.licence.c_str(), p.holds.c_str());
+    return 0;
+  }
   // Held until the process ends: a second client on this folder is refused.
   client::data_folder data_folder;
   if (!cl.data_dir.empty()) {
@@ -179,6 +189,16 @@ int main(int argc, char** argv) {
   // A returning player without a settings file of its own (the scripted play).
   if (!cl.uid.empty()) game_info_mgr::instance().set_uid(cl.uid);
   client::compose(app);
+  // Once the start-up (the login scene) has loaded the tables, every
+  // picture name is known: the first scene after it says how many fell back.
+  app.add_scene_listener([&art, said = false, first = cl.tool.empty() ? std::string(client::FIRST_SCENE)
+                                                                      : std::string(client::tool_scene(cl.tool))](
+                             const std::string& in_name) mutable {
+    if (said || in_name == first) return;
+    said = true;
+    std::printf("%s\n", engine::art_start_line(art).c_str());
+    std::fflush(stdout);
+  });
   std::unique_ptr<client::ui_report> report;
   if (cl.report_ui) report = std::make_unique<client::ui_report>(app);
   const std::string_view first_scene = cl.tool.empty() ? client::FIRST_SCENE : client::tool_scene(cl.tool);

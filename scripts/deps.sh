@@ -1,9 +1,10 @@
 # Sourced by the scripts: installs the Debian packages the build and the tests need (Mono for the
-# stored files' check against its binary formatter) and the chat relay's npm packages, once.
+# stored files' check against its binary formatter; the art set's pictures, sounds and music, which
+# content/art/ maps the game's names to) and the chat relay's npm packages, once.
 CLIENT_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev pkg-config clang libclang-rt-14-dev libtweeny-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core fonts-baekmuk xvfb xauth xdotool libssl-dev nodejs
-  mono-mcs mono-runtime)
+  mono-mcs mono-runtime libsdl2-mixer-dev wesnoth-1.16-data wesnoth-1.16-music)
 CLIENT_CHAT_PEER_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/chat_peer"
 
 client_install_deps() {
