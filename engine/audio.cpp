@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/audio_output.h"
 #include "engine/resource_state.h"
 #include "engine/text_resource.h"
 #include "engine/time.h"
@@ -86,12 +87,14 @@ void audio_source::set_volume(float in_volume) noexcept {
 int audio_source::play() {
   if (!clip_) return 0;
   playing_ = true;
+  if (audio_output* out = current_audio_output()) out->play_track(clip_->path, loop_, volume_);
   record(audio_play::PLAY, clip_, volume_);
   return 1;
 }
 
 int audio_source::stop() {
   playing_ = false;
+  if (audio_output* out = current_audio_output()) out->stop_track();
   record(audio_play::STOP, clip_, volume_);
   return 1;
 }
@@ -99,7 +102,17 @@ int audio_source::stop() {
 int audio_source::play_one_shot(const audio_clip_ptr& in_clip, float in_volume_scale) {
   if (!in_clip) return 0;
   record(audio_play::ONE_SHOT, in_clip, volume_ * in_volume_scale);
+  if (audio_output* out = current_audio_output()) out->play_effect(in_clip->path, volume_ * in_volume_scale);
   return 1;
+}
+
+void audio_source::stop_one_shots() {
+  if (audio_output* out = current_audio_output()) out->stop_effects();
+}
+
+void audio_source::prepare_one_shot(const audio_clip_ptr& in_clip) {
+  audio_output* out = current_audio_output();
+  if (out && in_clip) out->prepare_effect(in_clip->path);
 }
 
 void audio_source::record(audio_play::kind_type in_kind, const audio_clip_ptr& in_clip, float in_volume) {

@@ -1,10 +1,12 @@
 #pragma once
-// Audio stand-in. Clips are names with a length, declared in the packaged
-// clip table (content/sound/clips.json: {"clips": [{"path": ..., "length":
-// seconds}, ...]}) or registered by a test; nothing is decoded or heard. An
-// audio_source component keeps what a real one would (its clip, loop, base
-// volume, playing or not) and records its last plays, stops and one-shots in
-// order, so tests can read what the player would have heard.
+// Audio clips and sources. Clips are names with a length, declared in the
+// packaged clip table (content/sound/clips.json: {"clips": [{"path": ...,
+// "length": seconds}, ...]}) or registered by a test. An audio_source
+// component keeps its clip, loop, base volume and whether it plays, hands
+// each play, stop and one-shot to the installed audio output (see
+// audio_output.h), which turns the clip's name into sound, and records its
+// last plays, stops and one-shots in order, so tests can read what the
+// player heard.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,6 +65,10 @@ class audio_source : public component {
   // Plays a clip once on top of whatever plays, at base volume times
   // in_volume_scale; does not change clip() or is_playing(). 0 for a null clip.
   int play_one_shot(const audio_clip_ptr& in_clip, float in_volume_scale = 1.0f);
+  // Cuts the one-shots still sounding; not recorded.
+  void stop_one_shots();
+  // Gets a clip ready to play as a one-shot without delay; not recorded.
+  void prepare_one_shot(const audio_clip_ptr& in_clip);
 
   // The last MAX_HISTORY entries, oldest first.
   const std::vector<audio_play>& history() const noexcept { return history_; }

@@ -169,6 +169,7 @@ int sound_mgr::resume() {
 int sound_mgr::add_effect(effect_type in_type, engine::audio_clip_ptr in_clip) {
   if (!audio_ || in_type <= effect::NONE || in_type >= effect::END || !in_clip) return 0;
   if (effect_items_.has_item(in_type)) return 0;
+  audio_->prepare_one_shot(in_clip);
   return effect_items_.add(in_type, std::move(in_clip));
 }
 
@@ -244,6 +245,8 @@ int sound_mgr::effect_set(bool in_is_use, bool in_is_send_server) {
   if (use_effect_ == in_is_use) return 0;
   use_effect_ = in_is_use;
   volume_effect_ = in_is_use ? 1.0f : 0.0f;
+  // Off silences at once: what still sounds is cut, not only the next plays.
+  if (!in_is_use && audio_) audio_->stop_one_shots();
   dispatch_effect_refresh();
   if (in_is_send_server) send_server();
   return 1;

@@ -8,7 +8,8 @@
 // restores it. Effects are clips registered under an effect type; at most
 // MAX_SAME_EFFECT_COUNT plays of one type and MAX_TOTAL_EFFECT_COUNT plays in
 // all are counted as running (a forced play passes both), and none plays
-// while effects are off or the battle is in sleep mode. A play stays counted
+// while effects are off or the battle is in sleep mode; switching effects
+// off also cuts the ones still sounding. A play stays counted
 // for the clip's length plus RELEASE_DELAY seconds of scaled game time.
 //
 // The two volume numbers are kept for the server only; they do not change
@@ -84,7 +85,7 @@ class sound_mgr : public engine::component {
   // without a clip, and unless forced when MAX_TOTAL_EFFECT_COUNT plays are
   // counted or the type already counts MAX_SAME_EFFECT_COUNT.
   int play_effect(effect_type in_type, float in_volume, bool in_is_force);
-  // Registers a clip; 0 without a source, for NONE (or any type outside
+  // Registers a clip and has the source get it ready; 0 without a source, for NONE (or any type outside
   // 0..END-1), a null clip, or a type that has one (the first one stays).
   int add_effect(effect_type in_type, engine::audio_clip_ptr in_clip);
   engine::audio_clip_ptr get_effect(effect_type in_type) const;
