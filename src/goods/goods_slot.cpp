@@ -8,6 +8,7 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "goods/goods_mgr.h"
+#include "goods/reward_util_str.h"
 #include "goods/reward_util_pic.h"
 #include "goods/util_overview.h"
 
@@ -28,6 +29,7 @@ constexpr engine::color RED{1.0f, 0.0f, 0.0f, 1.0f};
 void slot_abstract::init() {
   img_pic_ = child<engine::image>(owner(), "img_pic");
   txt_value_ = child<engine::text>(owner(), "txt_value");
+  txt_name_ = child<engine::text>(owner(), "txt_name");
   if (auto* btn = owner()->get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
 }
 
@@ -36,6 +38,7 @@ bool slot_abstract::store(int32_t in_type, int32_t in_index) {
   type_ = in_type;
   index_ = in_index;
   set_pic();
+  if (engine::text* name = txt_name_.get()) name->set_text(ns_reward::util_str().str_reward(type_, index_, false));
   return true;
 }
 

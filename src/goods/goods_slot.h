@@ -1,7 +1,8 @@
 #pragma once
 // The goods slots: a reward's picture with an amount (slot: red when short),
 // a range (slot2) or a held/needed pair (slot3). Children "img_pic" and
-// "txt_value"; a tap opens the reward's overview.
+// "txt_value", and where the template has one "txt_name", which names the
+// reward so each slot says what it holds; a tap opens the reward's overview.
 #include <cstdint>
 #include <string_view>
 
@@ -48,6 +49,7 @@ class slot_abstract : public engine::component {
 
   engine::ref<engine::image> img_pic_;
   engine::ref<engine::text> txt_value_;
+  engine::ref<engine::text> txt_name_;
   int32_t type_ = ns_reward::reward_enum::NONE;
   int32_t index_ = -1;
 };

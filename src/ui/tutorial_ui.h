@@ -7,12 +7,14 @@
 //
 // Positions given to the arrow are in the mask's frame with y upward (the
 // top edge of a hole y units down is at -y).
+#include <optional>
 #include <string>
 
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_screen_bounds.h"
 #include "frame/component_custom_callback.h"
 #include "ui/talk.h"
 #include "ui/tutorial_enum.h"
@@ -70,9 +72,26 @@ class tutorial_ui : public ns_custom::callback::ComponentCustomCallback {
   void awake() override;
 
  private:
-  // The skip button moves to the other bottom corner when a hole reaches it:
-  // the tap through the hole would press it instead.
+  // The skip button moves to another corner when a hole reaches it (the tap
+  // through the hole would press it instead) or it would cover a control or caption.
   void keep_skip_clear_of(float in_x, float in_y, float in_width, float in_height);
+  // 0 the template's corner, 1 mirrored left to right, 2 top to bottom, 3 both.
+  void place_skip(int in_corner);
+  // The arrow moved to the side of the hole where it is on screen and clear of controls.
+  void place_arrow_clear(float in_x, float in_y);
+  // A rectangle in the mask's frame (top left, y down) on the screen; false without a size or a canvas.
+  bool to_screen(float in_x, float in_y, float in_width, float in_height, engine::screen_rect& out) const;
+
+  struct skip_place {
+    engine::vec2 anchor_min, anchor_max, pivot, position;
+  };
+  struct arrow_place {
+    engine::vec2 pivot, size;
+    engine::image_shape shape;
+  };
+  struct hole_rect {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  };
   engine::ref<tutorial_mask> mask_;
   engine::ref<engine::image> img_arrow_;
   engine::ref<engine::button> btn_skip_;
@@ -80,6 +99,13 @@ class tutorial_ui : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<talk> talk_left_;
   engine::ref<talk> talk_right_;
   float current_mask_alpha_ = 0.0f;
+  // The template's own places, taken before the first move.
+  std::optional<skip_place> skip_home_;
+  std::optional<arrow_place> arrow_home_;
+  // The step's hole, in the mask's frame and on the screen.
+  hole_rect hole_canvas_;
+  engine::screen_rect hole_;
+  bool has_hole_ = false;
 };
 
 }  // namespace ns_tutorial

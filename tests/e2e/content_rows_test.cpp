@@ -223,7 +223,7 @@ TEST_F(content_rows, every_hero_names_its_skill_and_keeps_four_growth_abilities)
       faults += "\n  hero " + std::to_string(index) + " (no row)";
       continue;
     }
-    if (!ns_skill::skill_mgr::get_data(hero->skill_index()))
+    if (!ns_skill::skill_mgr::get_data(hero->base_stat()->skill_index))
       faults += "\n  hero " + std::to_string(index) + " names no skill with a row";
     if (hero->ability_dic().size() != ns_unit::hero::json_data::ABILITY_SLOT_COUNT)
       faults += "\n  hero " + std::to_string(index) + " keeps " + std::to_string(hero->ability_dic().size()) +

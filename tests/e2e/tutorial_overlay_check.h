@@ -61,9 +61,17 @@ class tutorial_overlay_check {
       faults_.push_back({"arrow does not show", "the guide shows its arrow, which draws nothing"});
       return;
     }
+    // It stands on the side it points from: above the hole pointing down, below it pointing up, or beside it.
     const SDL_FRect at = shown.front()->box;
-    const float ax = at.x + at.w / 2.0f;
-    if (ax < hole.x - DRAWN_SLACK || ax > hole_right + DRAWN_SLACK || at.y + at.h > hole_bottom)
+    const float ax = at.x + at.w / 2.0f, ay = at.y + at.h / 2.0f;
+    const std::string& way = shown.front()->content;
+    const bool across = ax >= hole.x - DRAWN_SLACK && ax <= hole_right + DRAWN_SLACK;
+    const bool along = ay >= hole.y - DRAWN_SLACK && ay <= hole_bottom + DRAWN_SLACK;
+    const bool points = way == "arrow-up"      ? across && at.y >= hole.y
+                        : way == "arrow-right" ? along && at.x + at.w <= hole_right
+                        : way == "arrow-left"  ? along && at.x >= hole.x
+                                               : across && at.y + at.h <= hole_bottom;
+    if (!points)
       faults_.push_back({"arrow does not point at the hole",
                          "the arrow " + frect_text(at) + ", the hole (" + std::to_string(static_cast<int>(hole.x)) +
                              "," + std::to_string(static_cast<int>(hole.y)) + " to " +

@@ -4,6 +4,8 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -20,16 +22,28 @@ namespace ns_equipment::manage::manage::detail::ingredient {
 namespace {
 constexpr int32_t INGREDIENT = ns_reward::reward_enum::EQUIPMENT_INGREDIENT;
 constexpr float VALUE_HEIGHT = 18.0f;
+// The smallest font a person reads at the reference screen.
+constexpr int NAME_FONT = 11;
 }  // namespace
 
 void build_slot_parts(engine::game_object& io_slot, engine::vec2 in_size) {
   io_slot.get_or_add_component<engine::rect_transform>()->set_size_delta(in_size);
+  // The picture takes the tap for the slot's button, which opens the reward's overview.
   engine::game_object* pic = ns_ui::add_part(io_slot, "img_pic");
   ns_ui::stretch_over_parent(*pic);
   pic->add_component<engine::image>();
+  // Over the picture, the reward's name on up to two lines, so each slot says what it holds.
+  engine::game_object* name = ns_popup::build_text(io_slot, "txt_name");
+  ns_ui::pin_in_parent(*name, ns_ui::at::TOP, {0.0f, 0.0f}, {in_size.x, in_size.y - VALUE_HEIGHT});
+  auto* label = name->get_component<engine::text>();
+  label->set_font_size(NAME_FONT);
+  label->set_best_fit(true);
+  label->set_best_fit_min_size(NAME_FONT);
+  ns_ui::make_decoration(*name);
   engine::game_object* value = ns_popup::build_text(io_slot, "txt_value");
   ns_ui::pin_in_parent(*value, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {in_size.x, VALUE_HEIGHT});
-  ns_ui::make_decoration(io_slot);
+  ns_ui::make_decoration(*value);
+  io_slot.add_component<engine::button>();
 }
 
 void ingredient::awake() {
