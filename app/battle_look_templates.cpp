@@ -28,9 +28,12 @@
 #include "engine/renderer.h"
 #include "engine/skeleton_animation.h"
 #include "engine/templates.h"
+#include "engine/art_names.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
+#include "ui/picture_template.h"
 #include "ui/ui_place.h"
 #include "units/buff_factory.h"
 #include "units/buff_icons.h"
@@ -77,6 +80,8 @@ constexpr engine::vec2 BUFF_TEXT_SIZE{100.0f, 30.0f};
 constexpr int BUFF_TEXT_FONT = 18;
 // Overview pictures: the sky over the upper part of the picture, the ground below.
 constexpr float OVERVIEW_HORIZON = 0.45f;
+// A background picture's width to its height where it is laid side by side.
+constexpr float LANDSCAPE_ASPECT = 2.0f;
 
 bool has(std::string_view in_path, std::string_view in_part) { return in_path.find(in_part) != std::string_view::npos; }
 
@@ -123,18 +128,7 @@ std::string effect_figure(std::string_view in_file) {
   return "figure/effect/hit";
 }
 
-// A world patch of plain colour: a sprite renderer without a sprite, the
-// object scaled to the patch's size and centred at the point.
-engine::game_object* patch(engine::game_object& io_parent, const char* in_name, engine::vec2 in_center,
-                           engine::vec2 in_size, engine::color in_color, int in_order) {
-  engine::game_object* obj = engine::create_object(in_name, &io_parent);
-  obj->set_local_position({in_center.x, in_center.y, 0.0f});
-  obj->set_local_scale({in_size.x, in_size.y, 1.0f});
-  auto* body = obj->add_component<engine::sprite_renderer>();
-  body->set_color(in_color);
-  body->set_sorting_order(in_order);
-  return obj;
-}
+using ns_ui::world_patch;
 
 void build_effect(engine::game_object& io_root, engine::color in_color, const std::string& in_figure) {
   auto* effect = io_root.add_component<ns_effect::effect_spine>();
@@ -150,7 +144,7 @@ void build_effect(engine::game_object& io_root, engine::color in_color, const st
   box->set_size({1.0f, 1.0f, 1.0f});
   effect->set_rect_collider(box);
   // A patch only where the set has no picture for the effect.
-  if (!pictured) patch(*model, "spark", {0.0f, 0.5f}, {EFFECT_PATCH, EFFECT_PATCH}, in_color, PATCH_ORDER);
+  if (!pictured) world_patch(*model, "spark", {0.0f, 0.5f}, {EFFECT_PATCH, EFFECT_PATCH}, in_color, PATCH_ORDER);
 }
 
 engine::color buff_color(int32_t in_buff_index) {
@@ -177,7 +171,7 @@ void build_buff_icon(engine::game_object& io_root, engine::color in_color) {
   box->set_center({0.0f, BUFF_PATCH / 2.0f, 0.0f});
   box->set_size({BUFF_PATCH, BUFF_PATCH, 1.0f});
   icon->set_rect_collider(box);
-  patch(*model, "pic", {0.0f, BUFF_PATCH / 2.0f}, {BUFF_PATCH, BUFF_PATCH}, in_color, PATCH_ORDER);
+  world_patch(*model, "pic", {0.0f, BUFF_PATCH / 2.0f}, {BUFF_PATCH, BUFF_PATCH}, in_color, PATCH_ORDER);
   if constexpr (std::is_same_v<Icon, ns_buff::buff_slow>) {
     engine::game_object* txt = engine::create_object("txt", &io_root);
     txt->set_local_position({BUFF_PATCH, BUFF_PATCH / 2.0f, 0.0f});
@@ -213,21 +207,31 @@ void build_particle(engine::game_object& io_root, engine::color in_color) {
   auto* system = io_root.add_component<engine::particle_system>();
   system->set_duration(PARTICLE_SECONDS);
   system->set_start_lifetime(PARTICLE_SECONDS);
-  patch(io_root, "spark", {0.0f, 0.25f}, {PARTICLE_PATCH, PARTICLE_PATCH}, in_color, PATCH_ORDER);
+  world_patch(io_root, "spark", {0.0f, 0.25f}, {PARTICLE_PATCH, PARTICLE_PATCH}, in_color, PATCH_ORDER);
+}
+
+// The art set's picture of a background: its path without "prefab/" and
+// the view it is made for, so a stage's battle and its overview show one
+// picture ("prefab/background/game/real/bg/3" is "background/game/bg/3").
+std::string art_name_of(std::string_view in_path) {
+  std::string name(in_path.starts_with("prefab/") ? in_path.substr(7) : in_path);
+  for (const std::string_view view : {REAL, OVERVIEW})
+    if (const size_t at = name.find(view); at != std::string::npos) name.replace(at, view.size(), "/");
+  return name;
 }
 
 // A battle's background: the sky over the whole span; its field: the ground strip below the horizon.
 void build_real_background(engine::game_object& io_root, std::string_view in_path) {
-  const float width = SPAN_RIGHT - SPAN_LEFT;
-  const float middle = (SPAN_LEFT + SPAN_RIGHT) / 2.0f;
+  const float middle = (SPAN_LEFT + SPAN_RIGHT) / 2.0f, width = SPAN_RIGHT - SPAN_LEFT;
+  const std::string picture = art_name_of(in_path);
   if (has(in_path, FIELD)) {
-    const engine::color ground = tinted({0.36f, 0.46f, 0.26f, 1.0f}, in_path);
-    patch(io_root, "ground", {middle, (HORIZON + GROUND_BOTTOM) / 2.0f}, {width, HORIZON - GROUND_BOTTOM}, ground,
-          GROUND_ORDER);
+    ns_ui::build_backdrop(io_root, "ground", picture, {middle, (HORIZON + GROUND_BOTTOM) / 2.0f},
+                          {width, HORIZON - GROUND_BOTTOM}, LANDSCAPE_ASPECT, tinted({0.36f, 0.46f, 0.26f, 1.0f}, in_path),
+                          GROUND_ORDER);
     return;
   }
-  const engine::color sky = tinted({0.42f, 0.58f, 0.78f, 1.0f}, in_path);
-  patch(io_root, "sky", {middle, (SKY_TOP + HORIZON) / 2.0f}, {width, SKY_TOP - HORIZON}, sky, SKY_ORDER);
+  ns_ui::build_backdrop(io_root, "sky", picture, {middle, (SKY_TOP + HORIZON) / 2.0f}, {width, SKY_TOP - HORIZON},
+                        LANDSCAPE_ASPECT, tinted({0.42f, 0.58f, 0.78f, 1.0f}, in_path), SKY_ORDER);
 }
 
 // The stage select's small picture: a UI image over its holder's upper or lower part.
@@ -242,10 +246,11 @@ void build_overview_background(engine::game_object& io_root, std::string_view in
   auto* picture = io_root.add_component<engine::image>();
   picture->set_color(is_field ? tinted({0.36f, 0.46f, 0.26f, 1.0f}, in_path) : tinted({0.42f, 0.58f, 0.78f, 1.0f}, in_path));
   picture->set_raycast_target(false);
+  io_root.add_component<engine::art_frame>()->set_picture(art_name_of(in_path));
 }
 
 void build_drop(engine::game_object& io_root, std::string_view in_path) {
-  engine::game_object* picture = patch(io_root, "pic", {0.0f, DROP_PATCH / 2.0f}, {DROP_PATCH, DROP_PATCH},
+  engine::game_object* picture = world_patch(io_root, "pic", {0.0f, DROP_PATCH / 2.0f}, {DROP_PATCH, DROP_PATCH},
                                        {1.0f, 0.85f, 0.3f, 1.0f}, PATCH_ORDER);
   if (in_path.ends_with("/normal")) {
     io_root.add_component<ns_reward::ingame::reward_normal>()->set_sprite_renderer(
@@ -347,8 +352,12 @@ std::vector<std::string> battle_look_paths() {
 
 int register_battle_look_templates() {
   int registered = 0;
-  for (const std::string& path : battle_look_paths())
+  std::vector<std::string> pictures;
+  for (const std::string& path : battle_look_paths()) {
     if (!engine::has_template(path) && engine::register_template(path, builder_of(path)) == 1) ++registered;
+    if (path.starts_with("prefab/background/")) pictures.push_back(art_name_of(path));
+  }
+  engine::register_picture_names(pictures);
   return registered;
 }
 

@@ -66,10 +66,12 @@
 #include "battle_modes/guild_battle/scene_guild_battle_build.h"
 #include "battle_modes/guild_battle_monster/scene_guild_battle_monster_build.h"
 #include "lobby/scene_lobby_build.h"
+#include "world_map/map_ui_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
 #include "stories/tutorials/script_registration.h"
 #include "engine/app.h"
+#include "engine/art_names.h"
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
 #include "frame/game_info_mgr.h"
@@ -329,6 +331,7 @@ void compose(engine::app& in_app) {
   lib_network::http_connect::instance().reset(false);
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
+  engine::register_picture_names({std::string(ns_scene_lobby::BACKDROP_PICTURE), std::string(ns_scene_map::GROUND_PICTURE)});
   // The unit and projectile templates, the menu figures and the battle's looks follow the tables, which load in
   // the login scene.
   in_app.add_scene_listener([](const std::string&) {

@@ -6,7 +6,8 @@
 // login scene with a common popup; the composed client walked by the
 // scripted stage play (devserver on loopback) to the world map with every
 // sample stage, and to stage 1's battle filled up to 60 units with the
-// camera panning over them.
+// camera panning over them. The map and the lobby are also drawn with every
+// picture's stand-in (--art stand-ins), beside the art set.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
 #include "engine/templates.h"
@@ -87,8 +89,10 @@ BENCHMARK(BM_headless_step_login_with_popup)->Unit(benchmark::kMicrosecond);
 // walked by the scripted play of stage 1.
 class played_client {
  public:
-  // With in_play false no play starts: the returning player stays in the lobby.
-  explicit played_client(bool in_play = true) {
+  // With in_play false no play starts: the returning player stays in the
+  // lobby; with in_stand_ins every picture draws its stand-in (--art stand-ins).
+  explicit played_client(bool in_play = true, bool in_stand_ins = false) {
+    engine::art_set::current().load({{}, in_stand_ins, {}});
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     window_ = engine::window::sdl_window::open({.width = 1280, .height = 720, .software = true, .hidden = true});
     server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
@@ -200,8 +204,8 @@ class played_client {
 };
 
 // The map with every sample stage, drawn anew each frame or left at rest.
-void map_frames(benchmark::State& state, bool in_redraw) {
-  played_client client;
+void map_frames(benchmark::State& state, bool in_redraw, bool in_stand_ins = false) {
+  played_client client(true, in_stand_ins);
   if (!client.reach(client::stage_play::step::CLICK_NODE, 120, true)) {
     state.SkipWithError("the play did not reach the map");
     return;
@@ -211,6 +215,9 @@ void map_frames(benchmark::State& state, bool in_redraw) {
 
 void BM_window_frame_map_all_stages(benchmark::State& state) { map_frames(state, true); }
 BENCHMARK(BM_window_frame_map_all_stages)->Unit(benchmark::kMicrosecond);
+
+void BM_window_frame_map_all_stages_stand_ins(benchmark::State& state) { map_frames(state, true, true); }
+BENCHMARK(BM_window_frame_map_all_stages_stand_ins)->Unit(benchmark::kMicrosecond);
 
 void BM_window_frame_map_at_rest(benchmark::State& state) { map_frames(state, false); }
 BENCHMARK(BM_window_frame_map_at_rest)->Unit(benchmark::kMicrosecond);
@@ -242,8 +249,8 @@ void BM_window_frame_battle_60_units(benchmark::State& state) {
 }
 BENCHMARK(BM_window_frame_battle_60_units)->Unit(benchmark::kMicrosecond);
 
-void BM_window_frame_lobby_full_party(benchmark::State& state) {
-  played_client client(false);
+void lobby_frames(benchmark::State& state, bool in_stand_ins) {
+  played_client client(false, in_stand_ins);
   if (!client.reach_lobby()) {
     state.SkipWithError("the client did not reach the lobby");
     return;
@@ -256,6 +263,11 @@ void BM_window_frame_lobby_full_party(benchmark::State& state) {
   for (auto _ : state) client.window_frame(true);
   state.counters["units"] = static_cast<double>(units);
 }
+
+void BM_window_frame_lobby_full_party(benchmark::State& state) { lobby_frames(state, false); }
 BENCHMARK(BM_window_frame_lobby_full_party)->Unit(benchmark::kMicrosecond);
+
+void BM_window_frame_lobby_full_party_stand_ins(benchmark::State& state) { lobby_frames(state, true); }
+BENCHMARK(BM_window_frame_lobby_full_party_stand_ins)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_outline.h"
 #include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
@@ -22,12 +23,16 @@
 #include "engine/window/figure_textures.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
+#include "engine/window/team_recolour.h"
 #include "engine/window/turned_blit.h"
 #include "engine/world.h"
 
 namespace engine::window {
 
 namespace {
+
+// The longest side smooth art is kept at whole; beyond it only the part in view is made.
+constexpr int MAX_SMOOTH_SIDE = 3072;
 
 constexpr const char* TAG = "window.painter";
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
@@ -36,7 +41,7 @@ constexpr float BONE_BOX = 6.0f;
 // frame is about a unit's body high at the battle camera's size.
 constexpr float FIGURE_FRAME_WORLD_HEIGHT = 1.0f;
 // A figure of no side wears the player's colours.
-constexpr team_colour DEFAULT_SIDE = team_colour::blue;
+constexpr team_colour DEFAULT_SIDE = PLAYER_SIDE;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
@@ -337,6 +342,13 @@ SDL_Texture* scene_painter::world_texture(const renderer& in_body, color& io_tin
   const auto* body = as_sprite_body(in_body);
   const game_object& obj = *in_body.owner();
   SDL_Texture* texture = nullptr;
+  if (SDL_Texture* art = body != nullptr && !body->get_sprite() ? frame_art(obj) : nullptr) {
+    // The picture in its own colours; the body's colour says only how clear it is.
+    io_tint.a *= body->get_color().a;
+    note(drawn::kind::picture, obj.get_component<art_frame>()->picture(), in_box, tint_of({1, 1, 1, io_tint.a}, io_tint.a), nullptr);
+    io_tint = {1, 1, 1, io_tint.a};
+    return art;
+  }
   if (body != nullptr && (body->get_sprite() || body->get_color() != color{})) {
     const color& tint = body->get_color();
     io_tint = {io_tint.r * tint.r, io_tint.g * tint.g, io_tint.b * tint.b, io_tint.a * tint.a};
@@ -527,6 +539,7 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     note(drawn::kind::outline, {}, box, tint, &in_image);
     return;
   }
+  if (paint_art_frame(in_image, in_quad, tint)) return;
   const bool looks = in_image.shape() != image_shape::none || in_image.get_sprite() || has_own_color(in_image);
   SDL_Texture* tex = looks ? texture_of(in_image) : without_look(*in_image.owner());
   if (in_image.type() == image_type::simple && in_image.shape() == image_shape::none) {
@@ -587,6 +600,69 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   submit(tex);
 }
 
+SDL_Texture* scene_painter::frame_art(const game_object& in_obj) {
+  const auto* frame = in_obj.get_component<art_frame>();
+  return frame && frame->enabled() && !frame->picture().empty() ? textures_.art(frame->picture()) : nullptr;
+}
+
+bool scene_painter::paint_art_frame(const image& in_image, const screen_quad& in_quad, SDL_Color in_tint) {
+  const auto* frame = in_image.get_sprite() || in_image.shape() != image_shape::none ? nullptr : in_image.get_component<art_frame>();
+  if (!frame || !frame->enabled() || frame->picture().empty()) return false;
+  const auto* press = in_image.get_component<button>();
+  const std::string& name = frame->picture_for(!press || press->is_interactable());
+  SDL_Texture* tex = textures_.art(name);
+  const sprite_textures::source* pixels = tex ? textures_.source_of(tex) : nullptr;
+  if (!pixels) return false;
+  // The frame in its own colours; the image's colour says only how clear it is.
+  const SDL_Color shade{255, 255, 255, in_tint.a};
+  note(drawn::kind::picture, name, bounds(in_quad), shade, &in_image);
+  quad_style style;
+  style.tint = shade;
+  const art_edges& b = pixels->slice;
+  if (b.left + b.top + b.right + b.bottom > 0) {
+    // The borders at their own size in canvas units, never more than half the box.
+    style.type = image_type::sliced;
+    const ui_rect r = in_image.get_component<rect_transform>()->rect();
+    const float w = std::fabs(r.width), h = std::fabs(r.height);
+    const float tw = static_cast<float>(pixels->surface->w), th = static_cast<float>(pixels->surface->h);
+    const auto fit = [](int in_border, float in_size) {
+      return in_size > 0.0f ? std::min(0.5f, static_cast<float>(in_border) / in_size) : 0.0f;
+    };
+    style.rect_border = {fit(b.left, w), fit(b.bottom, h), fit(b.right, w), fit(b.top, h)};
+    style.texture_border = {fit(b.left, tw), fit(b.bottom, th), fit(b.right, tw), fit(b.top, th)};
+  }
+  SDL_FRect dst, share_of;
+  quad_style whole = style;
+  whole.type = image_type::simple;
+  if (upright_cover(in_quad, whole, dst, share_of)) {
+    paint_nine(tex, dst, style);
+    return true;
+  }
+  key_.add(frame_key::call::quad, tex, in_quad, style);
+  if (dry_) return true;
+  build_quad(in_quad, style, vertices_);
+  submit(tex);
+  return true;
+}
+
+void scene_painter::paint_nine(SDL_Texture* in_texture, const SDL_FRect& in_box, const quad_style& in_style) {
+  if (in_style.type != image_type::sliced) {
+    paint_rect(in_texture, in_box, {0.0f, 0.0f, 1.0f, 1.0f}, in_style.tint);
+    return;
+  }
+  // Three columns and three rows, in window pixels and in shares of the texture.
+  const slice_border& r = in_style.rect_border;
+  const slice_border& t = in_style.texture_border;
+  const float xs[4] = {in_box.x, in_box.x + r.left * in_box.w, in_box.x + (1.0f - r.right) * in_box.w, in_box.x + in_box.w};
+  const float ys[4] = {in_box.y, in_box.y + r.top * in_box.h, in_box.y + (1.0f - r.bottom) * in_box.h, in_box.y + in_box.h};
+  const float us[4] = {0.0f, t.left, 1.0f - t.right, 1.0f};
+  const float vs[4] = {0.0f, t.top, 1.0f - t.bottom, 1.0f};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      paint_rect(in_texture, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                 {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, in_style.tint);
+}
+
 void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint,
                                  bool in_plain) {
   if (in_image.shape() != image_shape::none) {
@@ -643,12 +719,20 @@ bool scene_painter::paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_des
   const SDL_FRect part{in_source.x * static_cast<float>(s.w) + static_cast<float>(at.x - x0) * kx,
                        in_source.y * static_cast<float>(s.h) + static_cast<float>(at.y - y0) * ky,
                        static_cast<float>(at.w) * kx, static_cast<float>(at.h) * ky};
-  SDL_Texture* sized = sized_.get(s, pixels->opaque, part, at.w, at.h, in_tint);
+  // Smooth art is sampled once at its whole drawn size (a mean over many
+  // source pixels is dear) and its visible part copied from that, so a
+  // picture that scrolls is not sampled again each frame.
+  const bool whole = pixels->smooth && x1 - x0 <= MAX_SMOOTH_SIDE && y1 - y0 <= MAX_SMOOTH_SIDE;
+  const SDL_FRect whole_part{in_source.x * static_cast<float>(s.w), in_source.y * static_cast<float>(s.h),
+                             in_source.w * static_cast<float>(s.w), in_source.h * static_cast<float>(s.h)};
+  SDL_Texture* sized = whole ? sized_.get(s, pixels->opaque, whole_part, x1 - x0, y1 - y0, in_tint, true)
+                             : sized_.get(s, pixels->opaque, part, at.w, at.h, in_tint, pixels->smooth);
   if (!sized) return false;
   SDL_SetTextureBlendMode(sized, pixels->opaque && in_tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(sized, in_tint.a);
   drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
-  SDL_RenderCopy(renderer_, sized, nullptr, &at);
+  const SDL_Rect from{at.x - x0, at.y - y0, at.w, at.h};
+  SDL_RenderCopy(renderer_, sized, whole ? &from : nullptr, &at);
   return true;
 }
 

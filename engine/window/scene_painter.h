@@ -179,6 +179,14 @@ class scene_painter {
   void submit(SDL_Texture* in_texture);
   void note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
             const graphic* in_source, int in_size = 0);
+  // An image without a sprite drawn in its art frame (engine/ui_art_frame.h),
+  // nine-sliced by the picture's borders; false when the set has no such
+  // picture, and the image keeps its colour.
+  bool paint_art_frame(const image& in_image, const screen_quad& in_quad, SDL_Color in_tint);
+  // The art of the object's frame picture; null without one, or when the set lacks it.
+  SDL_Texture* frame_art(const game_object& in_obj);
+  // An upright box of a picture, nine-sliced when the style is.
+  void paint_nine(SDL_Texture* in_texture, const SDL_FRect& in_box, const quad_style& in_style);
   // A picture as drawn: its art, its stand-in (its initials unless in_plain), or a plain patch.
   void note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint,
                     bool in_plain);

@@ -22,22 +22,27 @@ class sized_textures {
   sized_textures& operator=(const sized_textures&) = delete;
 
   // The part of the source (ARGB8888; in source pixels, fractions kept)
-  // sampled to in_w x in_h pixels, nearest first, with the tint's colour
-  // (not its alpha) multiplied in; an opaque source gives a texture without
-  // an alpha channel. Null for an empty size or when SDL cannot make it.
+  // sampled to in_w x in_h pixels, with the tint's colour (not its alpha)
+  // multiplied in; an opaque source gives a texture without an alpha
+  // channel. Sampled by whole pixels (the nearest), or smoothly (a
+  // painting): the mean of the pixels each one covers when made smaller,
+  // blended between its four nearest when made larger. Null for an empty
+  // size or when SDL cannot make it.
   SDL_Texture* get(const SDL_Surface& in_source, bool in_opaque, const SDL_FRect& in_part, int in_w, int in_h,
-                   SDL_Color in_tint);
+                   SDL_Color in_tint, bool in_smooth = false);
   // Frees the textures not used since the previous call (once a frame).
   void end_frame();
 
  private:
-  using key = std::tuple<const SDL_Surface*, float, float, float, float, int, int, uint32_t>;
+  using key = std::tuple<const SDL_Surface*, float, float, float, float, int, int, uint32_t, bool>;
   struct entry {
     SDL_Texture* texture = nullptr;
     uint64_t used = 0;
   };
   SDL_Texture* make(const SDL_Surface& in_source, bool in_opaque, const SDL_FRect& in_part, int in_w, int in_h,
-                    SDL_Color in_tint);
+                    SDL_Color in_tint, bool in_smooth);
+  // The texture of the pixels, which are freed.
+  SDL_Texture* finish(SDL_Surface* in_pixels);
 
   SDL_Renderer* renderer_;
   std::map<key, entry> textures_;

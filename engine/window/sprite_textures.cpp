@@ -58,8 +58,8 @@ std::string initials(std::string_view in_name) {
   return out;
 }
 
-sprite_textures::sprite_textures(SDL_Renderer* in_renderer, font_cache& in_fonts)
-    : renderer_(in_renderer), fonts_(in_fonts) {}
+sprite_textures::sprite_textures(SDL_Renderer* in_renderer, font_cache& in_fonts, const art_set& in_art)
+    : renderer_(in_renderer), fonts_(in_fonts), art_(in_art), pictures_(in_art) {}
 
 sprite_textures::~sprite_textures() {
   for (auto& [key, tex] : textures_) SDL_DestroyTexture(tex);
@@ -91,11 +91,38 @@ SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_su
 SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
   const std::string key = in_sprite.sheet + "/" + in_sprite.name;
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (SDL_Texture* art = art_picture(key)) return art;
   const std::string path = content_dir() + "/" + key + ".png";
   std::error_code ec;
   SDL_Surface* pixels = std::filesystem::is_regular_file(path, ec) ? load_png(path) : nullptr;
   if (pixels) return keep(key, pixels);
   return keep(key, make_placeholder(in_sprite.name, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE), in_sprite.name);
+}
+
+SDL_Texture* sprite_textures::art(std::string_view in_name) {
+  const std::string key(in_name);
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    const source* made = source_of(it->second);
+    return made && !made->stand_in ? it->second : nullptr;
+  }
+  if (SDL_Texture* tex = art_picture(key)) return tex;
+  textures_.emplace(key, nullptr);
+  return nullptr;
+}
+
+SDL_Texture* sprite_textures::art_picture(const std::string& in_key) {
+  const picture_row* row = art_.picture(in_key);
+  if (!row || !row->stand_in.empty()) return nullptr;
+  art_edges slice;
+  SDL_Surface* pixels = pictures_.make(*row, slice);
+  if (!pixels) return nullptr;
+  SDL_Texture* tex = keep(in_key, pixels);
+  if (!tex) return nullptr;
+  source& kept = sources_.at(tex);
+  kept.smooth = row->filter == art_filter::smooth;
+  kept.slice = slice;
+  SDL_SetTextureScaleMode(tex, kept.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return tex;
 }
 
 SDL_Texture* sprite_textures::placeholder(std::string_view in_name) {

@@ -13,6 +13,7 @@
 #include "lobby/hud.h"
 #include "lobby/scene_lobby.h"
 #include "ui/camera_mgr.h"
+#include "ui/picture_template.h"
 #include "ui/popup_layers.h"
 #include "ui/screen_layer.h"
 #include "ui/scroll.h"
@@ -31,6 +32,9 @@ constexpr float CAMERA_Y = -1.5f;
 constexpr float AREA_LEFT = -6.0f;
 constexpr float AREA_WIDTH = 24.0f;
 constexpr float AREA_HEIGHT = 6.0f;
+// The backdrop's pictures: a landscape's width to its height, behind the party's bodies.
+constexpr float BACKDROP_ASPECT = 16.0f / 9.0f;
+constexpr int BACKDROP_ORDER = -20;
 
 // The HUD buttons: a row along the bottom right, in pixels.
 constexpr engine::vec2 BUTTON_SIZE{200.0f, 64.0f};
@@ -128,6 +132,8 @@ void build_scene_lobby() {
   root->set_active(false);
   engine::camera* camera = build_camera(root);
   engine::box_collider* area = build_area(root);
+  ns_ui::build_backdrop(*root, "backdrop", BACKDROP_PICTURE, {AREA_LEFT + AREA_WIDTH * 0.5f, CAMERA_Y},
+                        {AREA_WIDTH, AREA_HEIGHT}, BACKDROP_ASPECT, std::nullopt, BACKDROP_ORDER);
   engine::create_object(scene_lobby::UNITS_NAME, root);
   build_hud(ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD));
   // Over the popups that show it, as on the world map: a hero's management

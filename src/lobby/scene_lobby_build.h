@@ -8,6 +8,8 @@
 namespace ns_scene_lobby {
 
 inline constexpr std::string_view ROOT_NAME = "scene_lobby";
+// The art set's landscape behind the lobby's party; without it the lobby has none.
+inline constexpr std::string_view BACKDROP_PICTURE = "background/lobby";
 
 void build_scene_lobby();
 

@@ -1,6 +1,7 @@
 #include "ui/part_looks.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_outline.h"
 #include "frame/atlas_mgr.h"
@@ -24,11 +25,21 @@ engine::image* plain_decoration(engine::image& io_image, const engine::color& in
   return &io_image;
 }
 
+// Drawn in the art set's frame of that name when the set holds it, in its own colour when not.
+engine::image* in_frame(engine::image& io_image, std::string_view in_picture) {
+  io_image.owner()->get_or_add_component<engine::art_frame>()->set_picture(in_picture);
+  return &io_image;
+}
+
 }  // namespace
 
-engine::image* make_panel(engine::image& io_panel) { return plain(io_panel, PANEL_COLOR); }
+engine::image* make_panel(engine::image& io_panel) {
+  return in_frame(*plain(io_panel, PANEL_COLOR), engine::frame_picture::PANEL);
+}
 
-engine::image* make_ground(engine::image& io_ground) { return plain(io_ground, GROUND_COLOR); }
+engine::image* make_ground(engine::image& io_ground) {
+  return in_frame(*plain(io_ground, GROUND_COLOR), engine::frame_picture::TRANSLUCENT);
+}
 
 engine::image* make_cell(engine::image& io_cell) { return plain(io_cell, CELL_COLOR); }
 

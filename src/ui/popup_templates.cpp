@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -292,6 +293,9 @@ engine::image* build_button_face(engine::game_object& io_obj) {
   auto* picture = io_obj.add_component<engine::image>();
   picture->set_raycast_target(true);
   picture->set_color(BUTTON_COLOR);
+  // The art set's button face where it has one; the colour where not.
+  io_obj.get_or_add_component<engine::art_frame>()->set_picture(engine::frame_picture::BUTTON,
+                                                                engine::frame_picture::BUTTON_DISABLED);
   return picture;
 }
 

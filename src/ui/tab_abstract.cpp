@@ -1,6 +1,7 @@
 #include "ui/tab_abstract.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_art_frame.h"
 #include "ui/alarm_count.h"
 #include "ui/ui_place.h"
 
@@ -27,6 +28,9 @@ bool tab_abstract::init() {
     img_check_ = ns_ui::make_selection_frame(*mark->add_component<engine::image>());
     mark->set_active(!btn_->interactable());
   }
+  // A button face in the art set's frame is a tab's: lit while chosen (when it takes no taps).
+  if (auto* frame = get_component<engine::art_frame>())
+    frame->set_picture(engine::frame_picture::TAB_OFF, engine::frame_picture::TAB_ON);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "world_map/map_ui_build.h"
 
+#include "engine/ui_art_frame.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/ui_place.h"
@@ -34,6 +35,7 @@ map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_map_size)
   engine::rect_transform* contents = spanning_child(*scroll->owner(), "contents");
   engine::rect_transform* touch = rect_child(*contents->owner(), "touch", in_map_size);
   touch->owner()->add_component<engine::image>()->set_color(GROUND);
+  touch->owner()->add_component<engine::art_frame>()->set_picture(GROUND_PICTURE);
   engine::rect_transform* layer = rect_child(*contents->owner(), "stage", in_map_size);
   // The links lie under the nodes, so they never cross a node's picture or label.
   engine::create_object("line_list", layer->owner());

@@ -5,7 +5,9 @@
 // nodes, a battle's field, a story scene's figures) but a flash that is
 // white by design; and no graphic reached the painter without a look of its
 // own (no sprite and no colour given), which the painter draws as its
-// object's stand-in. Its keys are those of the popups' own parts
+// object's stand-in; and no picture fell back to its stand-in (or a frame
+// to its plain colour) for want of a row of the art set or of its file,
+// without a row that says why. Its keys are those of the popups' own parts
 // (drawn_check.h), so a part both checks see is one fault.
 #include <algorithm>
 #include <string>
@@ -13,8 +15,10 @@
 
 #include "battle/frame/blink.h"
 #include "drawn_check.h"
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
 #include "screen_check.h"
@@ -44,6 +48,10 @@ class frame_look_check {
       if (item.what == drawn::kind::stand_in && without_look(item, obj))
         add_once(faults_, "picture without a look: " + where,
                  frect_text(item.box) + " has no sprite and no colour; drawn as the stand-in \"" + item.content + "\"");
+      if (const std::string name = fallen_back(item, obj); !name.empty())
+        add_once(faults_, "picture without art: " + where,
+                 frect_text(item.box) + " draws \"" + name + "\" as its stand-in: " +
+                     engine::art_state_name(engine::art_set::current().state(name)));
       const SDL_Color c = item.color;
       if (item.what == drawn::kind::patch && c.r >= WHITE && c.g >= WHITE && c.b >= WHITE && c.a >= OPAQUE)
         add_once(faults_, "white block: " + where, frect_text(item.box) + " is an opaque white area");
@@ -76,6 +84,19 @@ class frame_look_check {
       }
     }
     return false;
+  }
+  // The picture name the item draws without art and without a reason; empty when none.
+  static std::string fallen_back(const drawn& in_item, const game_object& in_obj) {
+    std::string name;
+    const auto* frame = in_obj.get_component<engine::art_frame>();
+    if (in_item.what == drawn::kind::patch && frame != nullptr) name = frame->picture();
+    const auto* img = dynamic_cast<const engine::image*>(in_item.source);
+    const auto* body = in_obj.get_component<engine::sprite_renderer>();
+    const engine::sprite_ptr sprite = img ? img->get_sprite() : body ? body->get_sprite() : nullptr;
+    if (in_item.what == drawn::kind::stand_in && sprite) name = sprite->sheet + "/" + sprite->name;
+    if (name.empty()) return {};
+    const engine::art_state state = engine::art_set::current().state(name);
+    return state == engine::art_state::no_row || state == engine::art_state::missing_file ? name : std::string();
   }
   // A stand-in drawn for want of a look: an image without a sprite, or a
   // sprite renderer without one (with its colour given it is a patch).

@@ -7,13 +7,15 @@
 // whole frame's look (frame_look_check.h), as are the stage editor and the
 // operator tool; and each scripted story scene once its talk plays, looked at as a HUD is
 // (sweep_fixture.h), the world behind it included. The faults found are
-// compared with the table of those known today.
+// compared with the table of those known today. The map is also looked at
+// under --art stand-ins.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/world.h"
@@ -68,6 +70,33 @@ class scene_frame_sweep : public sweep_fixture, public ::testing::WithParamInter
                                               static_cast<float>(painter().height()))
                                  .run());
   }
+  // The rich player's map dragged to each kind of node, its whole frame looked at there.
+  void look_at_each_kind_of_node() {
+    ASSERT_TRUE(script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|"));
+    ASSERT_TRUE(reached_scene("lobby"));
+    ASSERT_TRUE(to_the_map());
+    e2e_support::sweep::rich::fill_the_player();
+    settle(30);
+    const std::pair<kind, const char*> KINDS[] = {{kind::DUNGEON, "map_dungeon"},
+                                                   {kind::DARK_EYE, "map_dark_eye"},
+                                                   {kind::HOLLY, "map_holly"},
+                                                   {kind::INFINITY_TOWER, "map_tower"}};
+    std::vector<std::pair<const engine::game_object*, const char*>> nodes;
+    for (const auto& [each, name] : KINDS) nodes.emplace_back(first_node(each), name);
+    nodes.emplace_back(node_with("current"), "map_current");
+    nodes.emplace_back(node_with("flag"), "map_flag");
+    for (const auto& [node, name] : nodes) {
+      engine::vec2 centre;
+      if (node == nullptr || !drag_map_into_reach(*node, centre)) {
+        ADD_FAILURE() << "no node of " << name << " is brought into reach";
+        continue;
+      }
+      // Its whole frame's look, as the drag leaves it (the map slides on
+      // after a drag); the map at rest gets every check in the screen sweep.
+      settle(2);
+      look_at_frame(name);
+    }
+  }
   // The scene entered from the map as its story event enters it, looked at once its talk plays.
   void look_at_story(int32_t in_scene, const std::string& in_name) {
     ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(in_scene, true, true, true), 1) << in_name;
@@ -80,30 +109,16 @@ class scene_frame_sweep : public sweep_fixture, public ::testing::WithParamInter
 };
 
 TEST_P(scene_frame_sweep, the_world_map_at_each_kind_of_node) {
-  ASSERT_TRUE(script_basic_info("|0|12|11|40|1|1|1|-1|end|", "|0|12|11|40|1|1|1|-1|4|3|2|-1|end|"));
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(to_the_map());
-  e2e_support::sweep::rich::fill_the_player();
-  settle(30);
-  const std::pair<kind, const char*> KINDS[] = {{kind::DUNGEON, "map_dungeon"},
-                                                 {kind::DARK_EYE, "map_dark_eye"},
-                                                 {kind::HOLLY, "map_holly"},
-                                                 {kind::INFINITY_TOWER, "map_tower"}};
-  std::vector<std::pair<const engine::game_object*, const char*>> nodes;
-  for (const auto& [each, name] : KINDS) nodes.emplace_back(first_node(each), name);
-  nodes.emplace_back(node_with("current"), "map_current");
-  nodes.emplace_back(node_with("flag"), "map_flag");
-  for (const auto& [node, name] : nodes) {
-    engine::vec2 centre;
-    if (node == nullptr || !drag_map_into_reach(*node, centre)) {
-      ADD_FAILURE() << "no node of " << name << " is brought into reach";
-      continue;
-    }
-    // Its whole frame's look, as the drag leaves it (the map slides on
-    // after a drag); the map at rest gets every check in the screen sweep.
-    settle(2);
-    look_at_frame(name);
-  }
+  look_at_each_kind_of_node();
+  compare_with_known();
+}
+
+// Under --art stand-ins every picture draws its stand-in and every frame its
+// colour, and the map still reads whole: the same faults as with the art.
+TEST_P(scene_frame_sweep, the_world_map_at_each_kind_of_node_with_stand_ins) {
+  engine::art_set::current().load({{}, true, {}});
+  look_at_each_kind_of_node();
+  engine::art_set::current().load({});
   compare_with_known();
 }
 

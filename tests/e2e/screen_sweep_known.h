@@ -25,7 +25,7 @@ struct fault_kind {
   const char* starts[6];  // the unused ones null
 };
 inline const fault_kind FAULT_KINDS[] = {
-    {"Pictures without a look and white areas", {"picture without a look", "white block"}},
+    {"Pictures without a look and white areas", {"picture without a look", "white block", "picture without art"}},
     {"Buttons without a caption or with a raw key",
      {"button shows nothing", "text is a language key", "caption is the object's name", "skip shows nothing"}},
     {"Parts off their panel, figures out of their boxes",

@@ -4,6 +4,8 @@
 // them), a switch tapped to see that it shows its change, and the faults
 // found compared with the table of those known today (screen_sweep_known.h).
 //
+// Every frame looked at goes on the test's contact sheet,
+// window-artefacts/sweep-<suite>-<test>.png in the build folder;
 // SWEEP_PRINT=1 prints every fault found as a row of that table;
 // SWEEP_SHOTS=DIR writes each frame looked at to DIR as a PNG, to see it,
 // numbered on from the frames already there (every test of a run adds its own).
@@ -30,6 +32,8 @@
 #include "screen_check.h"
 #include "screen_sweep_known.h"
 #include "shown_check.h"
+#include "support/build_paths.h"
+#include "support/contact_sheet.h"
 #include "support/offscreen_painter.h"
 #include "support/tap.h"
 #include "tutorial_overlay_check.h"
@@ -126,6 +130,7 @@ class sweep_fixture : public battle_mode_test {
   }
   // The frame just painted as the next PNG of SWEEP_SHOTS, when set.
   void save_shot(const std::string& in_name) {
+    sheet_.add(*painter().surface());
     const char* dir = std::getenv("SWEEP_SHOTS");
     if (dir == nullptr) return;
     static int shot = next_shot(dir);
@@ -283,6 +288,15 @@ class sweep_fixture : public battle_mode_test {
   std::set<std::string> looked_at_;
   std::string window_key_;
   std::unique_ptr<test_support::offscreen_painter> painter_;
+  test_support::contact_sheet sheet_{sheet_path()};
+
+  static std::string sheet_path() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "-" + test->name() : "sweep";
+    for (char& c : name)
+      if (c == '/') c = '-';
+    return std::string(build_paths::window_artefact_dir()) + "/sweep-" + name + ".png";
+  }
 };
 
 }  // namespace e2e_support::sweep
