@@ -80,7 +80,7 @@ SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_su
                                                           static_cast<ptrdiff_t>(y) * in_surface->pitch);
       for (int x = 0; x < in_surface->w && opaque; ++x) opaque = (row[x] & in_surface->format->Amask) == in_surface->format->Amask;
     }
-    sources_.emplace(tex, source{in_surface, opaque, !in_stand_in.empty(), std::string(in_stand_in)});
+    sources_.emplace(tex, source{in_surface, opaque, !in_stand_in.empty(), std::string(in_stand_in), false, {}});
   } else {
     SDL_FreeSurface(in_surface);
   }

@@ -40,10 +40,10 @@ void build_backdrop(engine::game_object& io_parent, const char* in_name, std::st
     return;
   }
   const float width = in_size.y * in_aspect, left = in_center.x - in_size.x / 2.0f, right = left + in_size.x;
-  bool mirrored = false;
-  for (float x = left; x < right; x += width, mirrored = !mirrored) {
+  const engine::color shade = in_color.value_or(engine::color{1, 1, 1, 1});
+  for (float x = left; x < right; x += width) {
     engine::game_object* copy =
-        world_patch(io_parent, in_name, {x + width / 2.0f, in_center.y}, {mirrored ? -width : width, in_size.y}, in_color.value_or(engine::color{1, 1, 1, 1}), in_order);
+        world_patch(io_parent, in_name, {x + width / 2.0f, in_center.y}, {width, in_size.y}, shade, in_order);
     copy->add_component<engine::art_frame>()->set_picture(in_picture);
   }
 }

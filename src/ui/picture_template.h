@@ -33,8 +33,8 @@ engine::game_object* world_patch(engine::game_object& io_parent, const char* in_
 // A backdrop in the world (a battle's sky or ground, the lobby's
 // landscape) over the box of that centre and size: with the art set's
 // picture of that name, copies of it side by side, each in_aspect times as
-// wide as the box is high, every other one mirrored so the edges meet;
-// without, one patch of the colour over the box, or nothing without a
+// wide as the box is high (upright copies draw as one blit each; a
+// mirrored one would take the slow path of turned pictures); without, one patch of the colour over the box, or nothing without a
 // colour. Each body is named in_name and sorts at in_order.
 void build_backdrop(engine::game_object& io_parent, const char* in_name, std::string_view in_picture,
                     engine::vec2 in_center, engine::vec2 in_size, float in_aspect, std::optional<engine::color> in_color,
