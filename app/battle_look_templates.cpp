@@ -116,8 +116,6 @@ engine::color effect_color(std::string_view in_file) {
   return {1.0f, 0.55f, 0.15f, 0.9f};
 }
 
-using ns_ui::world_patch;
-
 // The art set's figure of the effect (its halo frames).
 std::string effect_figure(std::string_view in_file) {
   switch (kind_of_effect(in_file)) {
@@ -129,6 +127,8 @@ std::string effect_figure(std::string_view in_file) {
   }
   return "figure/effect/hit";
 }
+
+using ns_ui::world_patch;
 
 void build_effect(engine::game_object& io_root, engine::color in_color, const std::string& in_figure) {
   auto* effect = io_root.add_component<ns_effect::effect_spine>();
@@ -252,10 +252,6 @@ void build_overview_background(engine::game_object& io_root, std::string_view in
 void build_drop(engine::game_object& io_root, std::string_view in_path) {
   engine::game_object* picture = world_patch(io_root, "pic", {0.0f, DROP_PATCH / 2.0f}, {DROP_PATCH, DROP_PATCH},
                                        {1.0f, 0.85f, 0.3f, 1.0f}, PATCH_ORDER);
-  // The fade works on the picture's own body; held opaque until the drop's life fades it.
-  auto* fade = picture->add_component<::tween_alpha>();
-  fade->set_alpha_from(1.0f);
-  fade->set_alpha_to(1.0f);
   if (in_path.ends_with("/normal")) {
     io_root.add_component<ns_reward::ingame::reward_normal>()->set_sprite_renderer(
         picture->get_component<engine::sprite_renderer>());

@@ -1,5 +1,7 @@
 #include "bullet_templates.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/bullet_data.h"
@@ -8,6 +10,8 @@
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_particle.h"
 #include "combat/projectile_script.h"
+#include "engine/art_names.h"
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/renderer.h"
@@ -36,6 +40,11 @@ constexpr engine::vec2 ROUND_IMAGE{0.25f, 0.25f};
 constexpr engine::vec2 FLYING_PATCH{0.3f, 0.3f};
 constexpr engine::vec2 IMPACT_PATCH{0.6f, 0.6f};
 constexpr float IMPACT_SECONDS = ns_bullet::bullet_particle::IMPACT_TIME;
+// A bullet's projectile picture in the art set is "bullet/<index>": the
+// package's whole frame, the shot in its middle pointing up, so it is
+// mirrored upright to rest pointing down and turn along its path.
+constexpr const char* PICTURE_SHEET = "bullet";
+constexpr engine::vec2 PICTURE_SIZE{0.75f, 0.75f};
 
 void patch(engine::game_object& io_parent, engine::vec2 in_size, engine::color in_color) {
   engine::game_object* obj = engine::create_object("pic", &io_parent);
@@ -45,9 +54,20 @@ void patch(engine::game_object& io_parent, engine::vec2 in_size, engine::color i
   body->set_sorting_order(BULLET_ORDER);
 }
 
-void build_image(engine::game_object& io_root, bullet_enum::shape in_shape) {
+std::string picture_name(int32_t in_index) { return std::string(PICTURE_SHEET) + "/" + std::to_string(in_index); }
+
+// The projectile picture where the art set has one, else a patch of the shot's shape.
+void build_image(engine::game_object& io_root, bullet_enum::shape in_shape, int32_t in_index) {
   io_root.add_component<ns_bullet::bullet_img>();
-  patch(io_root, in_shape == bullet_enum::shape::CIRCLE ? ROUND_IMAGE : LONG_IMAGE, IMAGE_COLOR);
+  if (engine::art_set::current().state(picture_name(in_index)) != engine::art_state::art) {
+    patch(io_root, in_shape == bullet_enum::shape::CIRCLE ? ROUND_IMAGE : LONG_IMAGE, IMAGE_COLOR);
+    return;
+  }
+  engine::game_object* obj = engine::create_object("pic", &io_root);
+  obj->set_local_scale({PICTURE_SIZE.x, -PICTURE_SIZE.y, 1.0f});
+  auto* body = obj->add_component<engine::sprite_renderer>();
+  body->set_sprite(std::make_shared<const engine::sprite>(engine::sprite{std::to_string(in_index), PICTURE_SHEET}));
+  body->set_sorting_order(BULLET_ORDER);
 }
 
 // The physics projectile sits on a child, so the body it pushes is not the
@@ -93,6 +113,7 @@ int register_bullet_templates() {
   if (rows == nullptr) return 0;
   register_particles();
   int registered = 0;
+  std::vector<std::string> pictures;
   for (const int32_t index : *rows) {
     const ns_bullet::bullet_data* row = table.find_data_using_index(index);
     if (row == nullptr || row->filename().empty()) continue;
@@ -100,12 +121,14 @@ int register_bullet_templates() {
     if (engine::has_template(path)) continue;
     const bool particle = is_particle_bullet(index);
     const bullet_enum::shape shape = row->shape();
-    const auto builder = [particle, shape](engine::game_object& io_root) {
+    if (!particle) pictures.push_back(picture_name(index));
+    const auto builder = [particle, shape, index](engine::game_object& io_root) {
       if (particle) build_particle_bullet(io_root);
-      else build_image(io_root, shape);
+      else build_image(io_root, shape, index);
     };
     if (engine::register_template(path, builder) == 1) ++registered;
   }
+  engine::register_picture_names(pictures);
   return registered;
 }
 

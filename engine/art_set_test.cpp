@@ -55,7 +55,8 @@ TEST_F(art_set_test, a_row_resolves_under_the_root_with_how_it_is_drawn) {
     {"name": "tab", "stand_in": "no tab picture: drawn shape"}]})");
   write("map/sounds.json", R"({"kind": "sounds", "infos": [
     {"name": "sound/effect/btn_click", "file": "sounds/button.wav", "package": "art-data", "why": "a click"}]})");
-  write("map/figures_a.json", R"({"kind": "figures", "infos": [{"name": "figure/hero/0", "anims": {}}]})");
+  write("map/figures_a.json", R"({"kind": "figures", "infos": [{"name": "figure/hero/0", "why": "w",
+                                                    "anims": {"idle": {"frames": [{"file": "units/a.png"}]}}}]})");
   engine::art_set set;
   set.load(mapping());
   EXPECT_TRUE(lines_.empty()) << lines_.front();

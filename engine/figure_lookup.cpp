@@ -1,87 +1,47 @@
-#include <rapidjson/document.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/diagnostics.h"
+#include "engine/art_set.h"
 #include "engine/figure_set.h"
-#include "engine/regular_file.h"
-#include "engine/text_resource.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* TAG = "art";
-constexpr const char* DEFAULT_ROOT = "/usr/share/games/wesnoth/1.16";
-constexpr size_t MAX_FILE_BYTES = 16u << 20;
+constexpr const char* KIND = "figures";
 
-struct figure_table {
-  std::string content;
-  std::map<std::string, figure_row_ptr, std::less<>> rows;
+struct cached {
+  const rapidjson::Value* row = nullptr;
+  std::string root;
+  figure_row_ptr figure;
 };
 
-std::string art_root() {
-  const char* dir = std::getenv("CLIENT_ART_DIR");
-  return dir && *dir ? dir : DEFAULT_ROOT;
+std::map<std::string, cached, std::less<>>& cache() {
+  static std::map<std::string, cached, std::less<>> figures;
+  return figures;
 }
 
-void read_rows(const std::filesystem::path& in_file, const std::string& in_root, figure_table& io_table) {
-  const std::optional<std::string> text = read_regular_file(in_file.string(), MAX_FILE_BYTES);
-  rapidjson::Document doc;
-  if (text) doc.Parse(text->data(), text->size());
-  const auto infos = doc.IsObject() ? doc.FindMember("infos") : doc.MemberEnd();
-  if (!text || doc.HasParseError() || infos == doc.MemberEnd() || !infos->value.IsArray()) {
-    report(TAG, in_file.filename().string() + ": not a descriptor file; skipped");
-    return;
-  }
-  for (const rapidjson::Value& row : infos->value.GetArray()) {
-    const auto name = row.IsObject() ? row.FindMember("name") : row.MemberEnd();
-    if (!row.IsObject() || name == row.MemberEnd() || !name->value.IsString()) {
-      report(TAG, in_file.filename().string() + ": a row without a name; skipped");
-      continue;
-    }
-    const std::string key = name->value.GetString();
-    if (const std::string bad = figure_row_problem(row); !bad.empty()) {
-      report(TAG, in_file.filename().string() + " (" + key + "): " + bad + "; skipped");
-      continue;
-    }
-    if (io_table.rows.contains(key)) {
-      report(TAG, in_file.filename().string() + " (" + key + "): given again; the first kept");
-      continue;
-    }
-    io_table.rows.emplace(key, std::make_shared<const figure_row>(read_figure_row(row, in_root)));
-  }
-}
-
-// The figures of the content folder, read once per folder.
-const figure_table& table() {
-  static figure_table kept;
-  if (!kept.rows.empty() && kept.content == content_dir()) return kept;
-  kept = {content_dir(), {}};
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(content_dir() + "/art", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("figures_") && name.ends_with(".json")) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  const std::string root = art_root();
-  for (const auto& f : files) read_rows(f, root, kept);
-  return kept;
-}
+// The art set checks the rows as it reads them.
+[[maybe_unused]] const bool registered = [] {
+  art_set::register_kind(KIND, figure_row_problem);
+  return true;
+}();
 
 }  // namespace
 
 figure_row_ptr find_figure(std::string_view in_name) {
   if (in_name.empty()) return nullptr;
-  const figure_table& t = table();
-  const auto it = t.rows.find(in_name);
-  return it != t.rows.end() ? it->second : nullptr;
+  const art_set& set = art_set::current();
+  const rapidjson::Value* row = set.row(KIND, in_name);
+  auto it = cache().find(in_name);
+  if (!row) {
+    if (it != cache().end()) cache().erase(it);
+    return nullptr;
+  }
+  // A row read anew (the set was loaded again) is read anew here too.
+  if (it != cache().end() && it->second.row == row && it->second.root == set.root()) return it->second.figure;
+  auto figure = std::make_shared<const figure_row>(read_figure_row(*row, set.root()));
+  cache()[std::string(in_name)] = {row, set.root(), figure};
+  return figure;
 }
 
 }  // namespace engine

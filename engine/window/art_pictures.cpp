@@ -54,7 +54,7 @@ SDL_Surface* art_pictures::make(const picture_row& in_row, art_edges& out_slice)
   const SDL_Surface* whole = file(in_row.file, in_row.name);
   if (!whole) return nullptr;
   SDL_Surface* out = cut(*whole, in_row.crop.value_or(art_rect{0, 0, whole->w, whole->h}), in_row);
-  if (out && in_row.recolour == art_recolour::team) recolour_team(*out, PLAYER_SIDE_COLOR);
+  if (out && in_row.recolour == art_recolour::team) recolour_team(*out, PLAYER_SIDE);
   return out;
 }
 

@@ -3,9 +3,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <array>
 
 #include "engine/diagnostics.h"
+#include "engine/window/team_recolour.h"
 
 namespace engine::window {
 
@@ -68,17 +68,7 @@ SDL_Surface* figure_textures::recoloured(const std::string& in_file, team_colour
   if (auto it = recoloured_.find(key); it != recoloured_.end()) return it->second;
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!copy) return source;
-  std::array<Uint32, TEAM_SHADES.size()> to{};
-  for (size_t i = 0; i < TEAM_SHADES.size(); ++i) to[i] = engine::recoloured(TEAM_SHADES[i], in_side).value_or(TEAM_SHADES[i]);
-  for (int y = 0; y < copy->h; ++y) {
-    Uint32* row = row_of(copy, y);
-    for (int x = 0; x < copy->w; ++x) {
-      const Uint32 px = row[x];
-      if ((px >> 24) == 0) continue;
-      const auto at = std::find(TEAM_SHADES.begin(), TEAM_SHADES.end(), px & 0xFFFFFFu);
-      if (at != TEAM_SHADES.end()) row[x] = (px & 0xFF000000u) | to[static_cast<size_t>(at - TEAM_SHADES.begin())];
-    }
-  }
+  recolour_team(*copy, in_side);
   recoloured_.emplace(key, copy);
   return copy;
 }

@@ -24,6 +24,7 @@
 #include "engine/window/figure_textures.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
+#include "engine/window/team_recolour.h"
 #include "engine/window/turned_blit.h"
 #include "engine/world.h"
 
@@ -41,7 +42,7 @@ constexpr float BONE_BOX = 6.0f;
 // frame is about a unit's body high at the battle camera's size.
 constexpr float FIGURE_FRAME_WORLD_HEIGHT = 1.0f;
 // A figure of no side wears the player's colours.
-constexpr team_colour DEFAULT_SIDE = team_colour::blue;
+constexpr team_colour DEFAULT_SIDE = PLAYER_SIDE;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;

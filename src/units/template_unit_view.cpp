@@ -104,6 +104,9 @@ void template_unit_view::set_color(float in_r, float in_g, float in_b, float in_
 }
 
 void template_unit_view::set_flip(bool in_is_flip) {
+  // The unit is given its side after its view is made (and again when a pooled one is reused),
+  // and sets its facing once it stands in its battle: its colours follow then.
+  dress_figure();
   if (model_) model_->set_flip(in_is_flip);
 }
 

@@ -87,7 +87,7 @@ class template_unit_view : public unit_view {
  private:
   void make_model();
   void take_gauges();
-  // The figure wears its side's colours.
+  // The figure wears its side's colours (of the unit's side as it is now).
   void dress_figure();
   void forward_events();
 

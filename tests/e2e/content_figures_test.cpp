@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "composed_client_fixture.h"
+#include "engine/art_set.h"
 #include "engine/figure_set.h"
 #include "engine/skeleton_animation.h"
 #include "engine/text_resource.h"
@@ -35,7 +36,7 @@ class content_figures : public e2e_support::composed_client_test {
 };
 
 TEST_F(content_figures, every_hero_soldier_monster_and_skeleton_has_installed_frames) {
-  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16")) GTEST_SKIP() << "the art set is not installed";
+  if (!engine::art_set::current().root_found()) GTEST_SKIP() << "the art set is not installed";
   ASSERT_TRUE(reached_scene("lobby"));
   const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
   std::vector<std::string> wrong;

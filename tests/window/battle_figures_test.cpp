@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "e2e/battle_mode_fixture.h"
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/skeleton_animation.h"
 #include "engine/team_colours.h"
@@ -178,7 +179,7 @@ class battle_figures : public e2e_support::battle_mode_test {
 };
 
 TEST_F(battle_figures, stage_1_draws_its_units_as_frames_in_their_sides_colours_facing_each_other) {
-  if (!std::filesystem::is_directory("/usr/share/games/wesnoth/1.16")) GTEST_SKIP() << "the art set is not installed";
+  if (!engine::art_set::current().root_found()) GTEST_SKIP() << "the art set is not installed";
   stage_ = std::make_unique<client::stage_play>(app_, 1, SEED);
   ASSERT_TRUE(run_until([] { return battle_is_on(); }, MAX_FRAMES, 1));
   using team = ns_team::team_enum;
