@@ -99,7 +99,9 @@ class battle_gauges : public e2e_support::battle_mode_test {
     // The layer under the bar shows over the bar's whole place, the name over the frame.
     const SDL_FRect place = window_box_of(bar, HEIGHT);
     EXPECT_EQ(under.size(), 1u) << "the colour under the bar is drawn";
-    if (!under.empty()) EXPECT_NEAR(under[0]->box.w, place.w, 1.0f);
+    if (!under.empty()) {
+      EXPECT_NEAR(under[0]->box.w, place.w, 1.0f);
+    }
     EXPECT_NEAR(bar_runs[0]->box.x, place.x, 1.0f) << "the bar fills from the left";
     const auto name = shown.of(root.find_child("txt_name")->get_component<engine::text>());
     EXPECT_EQ(name.size(), 1u) << "the boss's name is drawn";
@@ -138,7 +140,9 @@ TEST_F(battle_gauges, the_boss_gauge_falls_with_the_boss_s_hp_and_a_kill_s_drop_
       const std::optional<bar_look> look = look_at_gauge(*gauge);
       if (look && !first) first = look;
       if (look && first && look->hp.hp < first->hp.hp) later = look;
-      if (look) EXPECT_NEAR(look->drawn_share, fill_for(look->hp), 0.02f) << look->hp.hp << "/" << look->hp.max;
+      if (look) {
+        EXPECT_NEAR(look->drawn_share, fill_for(look->hp), 0.02f) << look->hp.hp << "/" << look->hp.max;
+      }
     }
     if (!drop_start) {
       if (auto* made = shown_component<ns_reward::ingame::reward_abstract>()) {

@@ -26,7 +26,8 @@ constexpr float TAB_HEIGHT = 640.0f;
 // A dropdown box with the choice component on the same object.
 template <class Choice>
 Choice* choice_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos, float in_width) {
-  engine::game_object* box = button_at(in_parent, in_name, in_pos, {in_width, BOX_H});
+  // Its caption is the choice the list shows, set once it is filled.
+  engine::game_object* box = button_at(in_parent, in_name, in_pos, {in_width, BOX_H}, "");
   engine::dropdown* list = dropdown_in(*box);
   Choice* choice = box->add_component<Choice>();
   choice->set_list(list);
