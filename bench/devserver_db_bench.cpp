@@ -4,8 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_devserver.h"
 #include "devserver/answer_writer.h"
@@ -35,6 +39,25 @@ BENCHMARK_CAPTURE(bm_db_get_in_process, goods_get2, "goods_get2_req")->Unit(benc
 BENCHMARK_CAPTURE(bm_db_get_in_process, hero_get4, "hero_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, card_get4, "card_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, obj_make_get2, "obj_make_get2_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, message_box_get, "message_box_get_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, infinity_tower_record_get, "infinity_tower_record_get_req")
+    ->Unit(benchmark::kMicrosecond);
+
+// The gets that read more of their own fields: the tower's ranking page and
+// the guild regions, which build on their fixtures.
+void bm_db_get_with_fields(benchmark::State& state, const char* in_name, std::vector<devserver::form_field> in_fields) {
+  devserver::player_db db("", devserver::default_fixtures_dir());
+  const std::function<std::string()> fixture = fixture_of(in_name);
+  std::vector<devserver::form_field> form = player_form();
+  form.insert(form.end(), in_fields.begin(), in_fields.end());
+  for (auto _ : state) benchmark::DoNotOptimize(devserver::answer_from_db(db, in_name, form, fixture));
+}
+BENCHMARK_CAPTURE(bm_db_get_with_fields, infinity_tower_ranking_get, "infinity_tower_ranking_get_req",
+                  {{"start_rank", "1"}, {"count", "50"}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_with_fields, guild_stage_get2, "guild_stage_get2_req", {{"grade", "0"}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The basic-info download after a write: to the goods alone (as a purchase
 // writes), or to the table of every owned list, which selects them all again.
@@ -108,5 +131,51 @@ BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_after_gold_db, "basic_info_ge
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_after_gold_fixture, "basic_info_get15_req", false, true)
     ->Unit(benchmark::kMicrosecond);
+
+// A restart on a data folder whose database holds some 10 MB of the
+// player's game (60000 letters): the server made, checked and listening,
+// and its first basic-info download answered.
+void bm_restart_on_10mb(benchmark::State& state) {
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("devserver_restart_bench_" + std::to_string(::getpid()))).string();
+  std::filesystem::remove_all(dir);
+  devserver::options opts;
+  opts.fixtures_dir = devserver::default_fixtures_dir();
+  opts.port = 0;
+  opts.data_dir = dir;
+  {
+    devserver::player_db db(dir + "/" + devserver::PLAYER_DB_FILE, opts.fixtures_dir);
+    devserver::sqlite_transaction transaction(db.db());
+    const std::string padding(150, 'x');
+    for (int64_t no = 100; no < 60100; ++no)
+      db.db()
+          .prepare("INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) VALUES(?, 0, 0, 0, ?)")
+          .bind(no, padding)
+          .run();
+    transaction.commit();
+    db.checkpoint();
+  }
+  state.counters["file_mb"] =
+      static_cast<double>(std::filesystem::file_size(dir + "/" + devserver::PLAYER_DB_FILE)) / (1024.0 * 1024.0);
+  const httplib::MultipartFormDataItems form = {{"uid", PLAYER, "", ""}, {"db_idx", "1", "", ""}};
+  for (auto _ : state) {
+    auto server = std::make_unique<devserver::server>(opts);
+    if (!server->start()) {
+      state.SkipWithError("devserver did not start");
+      break;
+    }
+    httplib::Client client("127.0.0.1", server->port());
+    auto res = client.Post("/game1/handler/basic_info_get15_req.php", form);
+    if (!res || res->body.rfind("0|1", 0) != 0) {
+      state.SkipWithError("no answer");
+      break;
+    }
+    state.PauseTiming();
+    server.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(bm_restart_on_10mb)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -40,6 +40,37 @@ void accounts::open_account(const std::string& in_uid, const std::string& in_nic
   versions_[in_uid] = in_version;
 }
 
+kept_accounts accounts::kept() const {
+  kept_accounts out;
+  for (const std::string& uid : made_here_)
+    out.accounts.push_back({uid, nickname_of(uid), versions_.at(uid), true});
+  for (const std::string& uid : reserved_) out.accounts.push_back({uid, "", "", false});
+  out.platforms = platforms_;
+  out.emails = emails_;
+  return out;
+}
+
+void accounts::restore(const kept_accounts& in_kept) {
+  for (const kept_account& account : in_kept.accounts) {
+    if (!account.registered) {
+      reserved_.insert(account.uid);
+      continue;
+    }
+    open_account(account.uid, account.nickname, account.version);
+    made_here_.insert(account.uid);
+    if (!account.nickname.empty()) taken_.insert(account.nickname);
+  }
+  for (const auto& [platform, uid] : in_kept.platforms) platforms_[platform] = uid;
+  for (const auto& [uid, email] : in_kept.emails) emails_[uid] = email;
+}
+
+bool accounts::changes_kept(const std::string& in_name) {
+  for (const char* name : {"account_register_req", "register4_req", "nickname_set_req", "nickname_change_req",
+                           "version_set_req", "platform_add_req"})
+    if (in_name == name) return true;
+  return false;
+}
+
 std::string accounts::nickname_of(const std::string& in_uid) const {
   auto it = nicknames_.find(in_uid);
   return it == nicknames_.end() ? std::string() : it->second;
@@ -101,10 +132,14 @@ std::string accounts::register_account(const std::string& in_uid, const std::str
 // "0|1|nickname" when free and the uid has an account; "0|0|-1" otherwise.
 std::string accounts::nickname_set(const std::string& in_uid, const std::string& in_nickname) {
   if (!has_account(in_uid) || in_nickname.empty() || taken_.count(in_nickname)) return "0|0|-1";
+  rename(in_uid, in_nickname);
+  return "0|1|" + in_nickname;
+}
+
+void accounts::rename(const std::string& in_uid, const std::string& in_nickname) {
   taken_.erase(nickname_of(in_uid));
   nicknames_[in_uid] = in_nickname;
   taken_.insert(in_nickname);
-  return "0|1|" + in_nickname;
 }
 
 // Field 1 is the linked uid, "-1" for none (this answer has no result code).

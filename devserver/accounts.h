@@ -26,6 +26,17 @@
 
 namespace devserver {
 
+// An account made or reserved here, as a restart keeps it.
+struct kept_account {
+  std::string uid, nickname, version;
+  bool registered = false;  // false: reserved, not registered yet
+};
+struct kept_accounts {
+  std::vector<kept_account> accounts;
+  std::map<std::string, std::string> platforms;  // platform id -> uid
+  std::map<std::string, std::string> emails;     // uid -> linked e-mail account, of every account
+};
+
 class accounts {
  public:
   // Forgets everything, then opens the state's uid with its nickname.
@@ -41,6 +52,16 @@ class accounts {
   // player who starts with nothing.
   bool is_made_here(const std::string& in_uid) const { return made_here_.count(in_uid) > 0; }
   std::string nickname_of(const std::string& in_uid) const;
+  // The accounts made or reserved here and every link, to be kept across a
+  // restart; `restore` adds them to the state's account.
+  kept_accounts kept() const;
+  void restore(const kept_accounts& in_kept);
+  // Whether a request of that name may change what `kept` gives.
+  static bool changes_kept(const std::string& in_name);
+
+  bool is_taken(const std::string& in_nickname) const { return taken_.count(in_nickname) > 0; }
+  // The account's nickname becomes `in_nickname` (a change the player paid for).
+  void rename(const std::string& in_uid, const std::string& in_nickname);
 
  private:
   void open_account(const std::string& in_uid, const std::string& in_nickname, const std::string& in_version);

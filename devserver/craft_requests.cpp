@@ -2,6 +2,7 @@
 // job with its make maximum and period, equipment is placed in its
 // ingredient slots, and a take consumes the goods and the placed items for
 // the recipe's reward.
+#include "devserver/answer_lists.h"
 #include "devserver/player_requests.h"
 
 namespace devserver {
@@ -116,7 +117,7 @@ std::string obj_make_reward_take(request_context& in_context) {
   db.prepare("DELETE FROM equipment WHERE inven IN (SELECT inven FROM obj_make_slot WHERE idx = ?)").bind(index).run();
   db.prepare("DELETE FROM obj_make_slot WHERE idx = ?").bind(index).run();
   db.prepare("UPDATE obj_make SET count = count + ? WHERE idx = ?").bind(makes, index).run();
-  if (is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value * makes);
+  if (is_counted_reward(reward.type)) add_goods(in_context, reward.type, reward.index, reward.value * makes);
   else if (reward.type == EQUIPMENT_REWARD) add_made_items(in_context.db, reward.index, reward.value * makes);
   return "0|1|" + text_of(index) + "|" + text_of(makes);
 }
@@ -167,6 +168,19 @@ std::string equipment_make_exp_get(request_context& in_context) {
 }
 
 }  // namespace
+
+void seed_obj_make(player_db& io_db) {
+  // "0|1|jobs...|end|slots...|end"; a slot is seeded only with an item the player holds.
+  const answer_lists answer = split_answer(io_db.seed_fixture("obj_make_get2_req"), 2);
+  if (answer.lists.size() != 2) return;
+  for (const std::vector<std::string>& job : rows_of(answer.lists[0], static_cast<size_t>(lists::OBJ_MAKE.width)))
+    io_db.put(lists::OBJ_MAKE, job);
+  for (const std::vector<std::string>& slot :
+       rows_of(answer.lists[1], static_cast<size_t>(lists::OBJ_MAKE_SLOTS.width))) {
+    const std::optional<int64_t> item = parse_number(slot[2]);
+    if (item && io_db.value_of("equipment", "inven", "inven", *item)) io_db.put(lists::OBJ_MAKE_SLOTS, slot);
+  }
+}
 
 const std::vector<db_request>& craft_db_requests() {
   static const std::vector<db_request> table = {

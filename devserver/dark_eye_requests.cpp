@@ -99,7 +99,7 @@ std::string dark_eye_reward_take(request_context& in_context) {
   }
   in_context.db.db().exec("UPDATE dark_eye_period SET taken = 1");
   in_context.db.put(lists::DARK_EYE, {text_of(scene), text_of(level)});
-  if (is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value);
+  if (is_counted_reward(reward.type)) add_goods(in_context, reward.type, reward.index, reward.value);
   return "0|1";
 }
 

@@ -13,8 +13,10 @@
 #include <regex>
 #include <thread>
 
+#include "devserver/account_store.h"
 #include "devserver/accounts.h"
 #include "devserver/answer_writer.h"
+#include "devserver/data_folder.h"
 #include "devserver/player_requests.h"
 #include "devserver/protocol_table.h"
 
@@ -171,16 +173,25 @@ struct server::impl {
   std::map<std::string, std::string> state;
   accounts players;
   player_db player;
-  // The game of each account made here, by uid: kept as long as the account
-  // (the kept accounts live in memory, so their games do too).
+  // The game of each account made here, by uid, opened at its first request:
+  // with a data folder in a file of its own there, kept with the account.
   std::map<std::string, std::unique_ptr<player_db>> new_players;
 
-  explicit impl(options o) : opts(std::move(o)), player(db_path(opts), opts.fixtures_dir) { start_state(); }
-
-  static std::string db_path(const options& in_options) {
-    if (in_options.data_dir.empty()) return {};
-    std::filesystem::create_directories(in_options.data_dir);
-    return in_options.data_dir + "/" + PLAYER_DB_FILE;
+  explicit impl(options o)
+      : opts(std::move(o)),
+        player(open_game({.data_dir = opts.data_dir,
+                          .name = PLAYER_DB_FILE,
+                          .fixtures_dir = opts.fixtures_dir,
+                          .seed = player_seed::returning_player,
+                          .reseed = opts.reseed})) {
+    start_state();
+    try {
+      players.restore(load_accounts(player.db()));
+    } catch (const sqlite_error& problem) {
+      const std::string file = opts.data_dir + "/" + PLAYER_DB_FILE;
+      throw data_error("devserver: " + file + ": the kept accounts cannot be read (" + problem.what() +
+                       "); move it aside or delete the folder " + opts.data_dir + " to start afresh");
+    }
   }
 
   void start_state() {
@@ -188,7 +199,7 @@ struct server::impl {
     if (opts.lenient_accounts) state["lenient_accounts"] = "1";
     // A nickname the player chose survives the server.
     if (std::string nickname = player.meta("nickname"); !nickname.empty()) state["nickname"] = nickname;
-    restart_accounts();
+    players.reset(state);
   }
 
   // The kept accounts start again from the state's player; the accounts
@@ -196,6 +207,36 @@ struct server::impl {
   void restart_accounts() {
     players.reset(state);
     new_players.clear();
+    if (!opts.data_dir.empty())
+      for (const auto& entry : std::filesystem::directory_iterator(opts.data_dir))
+        if (entry.path().filename().string().starts_with(NEW_PLAYER_FILE_PREFIX)) std::filesystem::remove(entry.path());
+    save_accounts(player.db(), players.kept());
+  }
+
+  // The accounts as they stand now, kept for the next run; false (said) when the database refused.
+  bool keep_accounts() {
+    try {
+      save_accounts(player.db(), players.kept());
+      return true;
+    } catch (const sqlite_error& problem) {
+      std::fprintf(stderr, "devserver: the accounts could not be kept: %s\n", problem.what());
+      return false;
+    }
+  }
+
+  // The game of an account made here; raises data_error when its file cannot be used.
+  player_db& new_player_game(const std::string& in_uid) {
+    std::unique_ptr<player_db>& game = new_players[in_uid];
+    if (game) return *game;
+    // A uid that could not name a file plays in memory.
+    const std::string dir = is_safe_name(in_uid) ? opts.data_dir : std::string();
+    // Made in place: a player_db does not move.
+    game.reset(new player_db(
+        open_game({.data_dir = dir,
+                   .name = NEW_PLAYER_FILE_PREFIX + in_uid + ".sqlite",
+                   .fixtures_dir = opts.fixtures_dir,
+                   .seed = player_seed::new_player})));
+    return *game;
   }
 
   // The database of the player a request plays: the state's player (in
@@ -206,11 +247,7 @@ struct server::impl {
     if (!opts.player_db) return nullptr;
     const std::string uid = field_value(in_request.fields, "uid").value_or("");
     if (uid.empty()) return is_db_read(in_request.name) ? &player : nullptr;
-    if (players.is_made_here(uid)) {
-      std::unique_ptr<player_db>& game = new_players[uid];
-      if (!game) game = std::make_unique<player_db>("", opts.fixtures_dir, player_seed::new_player);
-      return game.get();
-    }
+    if (players.is_made_here(uid)) return &new_player_game(uid);
     if (uid == state.at("uid") || state.at("lenient_accounts") == "1") return &player;
     return nullptr;
   }
@@ -219,15 +256,22 @@ struct server::impl {
   // refusal is recorded as a violation. Under the lock.
   std::optional<std::string> answer_from_player(const recorded_request& in_request,
                                                 const std::map<std::string, std::string>& in_fill) {
-    player_db* game = db_player_of(in_request);
+    player_db* game = nullptr;
+    try {
+      game = db_player_of(in_request);
+    } catch (const data_error& problem) {
+      broken.push_back({in_request.kind, in_request.prefix, in_request.name, std::string("refused: ") + problem.what()});
+      std::fprintf(stderr, "%s\n", problem.what());
+      return "0|0";
+    }
     if (!game) return std::nullopt;
-    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    const std::string uid = field_value(in_request.fields, "uid").value_or(state.at("uid"));
     const std::string nickname = game == &player ? state.at("nickname") : players.nickname_of(uid);
     const std::function<std::string()> fixture = [&] {
       const std::string name = fixture_name(in_request.name, in_request.fields);
       return fill_placeholders(load_fixture(opts.fixtures_dir, name).value_or(""), in_fill);
     };
-    std::optional<db_answer> answer = answer_from_db(*game, in_request.name, in_request.fields, fixture, nickname);
+    std::optional<db_answer> answer = answer_from_db(*game, in_request.name, in_request.fields, fixture, nickname, uid);
     if (!answer) return std::nullopt;
     if (!answer->refusal.empty()) {
       broken.push_back({in_request.kind, in_request.prefix, in_request.name, "refused: " + answer->refusal});
@@ -236,11 +280,27 @@ struct server::impl {
     return std::move(answer->body);
   }
 
-  // Keeps the state player's new nickname in the database.
+  // A nickname change to a name another account holds is refused before
+  // the database takes its price; under the lock.
+  std::optional<std::string> refuse_taken_nickname(const recorded_request& in_request) {
+    if (in_request.name != "nickname_change_req" || !opts.player_db) return std::nullopt;
+    const std::string nickname = field_value(in_request.fields, "nickname").value_or("");
+    if (!players.is_taken(nickname)) return std::nullopt;
+    broken.push_back({in_request.kind, in_request.prefix, in_request.name, "refused: nickname " + nickname + " taken"});
+    return "0|0|-1";
+  }
+
+  // The nickname set or changed, kept by the accounts (a change was paid
+  // for in the database) and, for the state's player, in his database.
   void keep_nickname(const recorded_request& in_request, const std::string& in_answer) {
     if (in_request.name != "nickname_set_req" && in_request.name != "nickname_change_req") return;
-    if (field_value(in_request.fields, "uid").value_or("") != state.at("uid")) return;
-    if (in_answer.rfind("0|1|", 0) == 0) player.set_meta("nickname", in_answer.substr(4));
+    if (in_answer.rfind("0|1|", 0) != 0) return;
+    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    const std::string nickname = in_answer.substr(4);
+    if (in_request.name == "nickname_change_req") players.rename(uid, nickname);
+    if (uid != state.at("uid")) return;
+    player.set_meta("nickname", nickname);
+    state["nickname"] = nickname;
   }
 
   std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
@@ -325,12 +385,15 @@ struct server::impl {
       fill["port"] = std::to_string(bound_port);
       // An answer may echo what the request sent: {field.NAME}.
       for (const form_field& f : log.back().fields) fill.emplace("field." + f.name, f.value);
-      if (kept) keep_nickname(log.back(), *kept);
       if (script && script->body) body = fill_placeholders(*script->body, fill);
       else if (kept) body = std::move(kept);
+      else if (auto refused = script ? std::optional<std::string>() : refuse_taken_nickname(log.back())) body = std::move(refused);
       else if (auto from_db = script ? std::optional<std::string>() : answer_from_player(log.back(), fill)) body = std::move(from_db);
       else if (auto fixture = load_fixture(opts.fixtures_dir, fixture_name(name, log.back().fields)))
         body = fill_placeholders(*fixture, fill);
+      if (body && !script) keep_nickname(log.back(), *body);
+      // An account change is answered only once it is kept.
+      if (body && !script && accounts::changes_kept(name) && !keep_accounts()) body = "0|0";
     }
     if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
     scripted_answer plan = script.value_or(scripted_answer{});
@@ -451,6 +514,14 @@ void server::stop() {
     impl_->http.stop();
     impl_->thread.join();
   }
+  // The game in the main file, so the folder holds it whole without its log.
+  std::lock_guard lock(impl_->mutex);
+  try {
+    impl_->player.checkpoint();
+    for (auto& [uid, game] : impl_->new_players) game->checkpoint();
+  } catch (const sqlite_error& problem) {
+    std::fprintf(stderr, "devserver: the stop's checkpoint failed: %s (the log keeps the game)\n", problem.what());
+  }
 }
 
 int server::port() const { return impl_->bound_port; }
@@ -510,6 +581,7 @@ void server::reset() {
   impl_->scripts.clear();
   impl_->player.reseed();
   impl_->start_state();
+  impl_->restart_accounts();
 }
 
 }  // namespace devserver

@@ -67,6 +67,9 @@ struct options {
   // PLAYER_DB_FILE, kept across restarts. Empty: a private in-memory
   // database, seeded afresh for each server.
   std::string data_dir;
+  // Seed the player database again from the fixtures at start, whatever the
+  // file holds (a file that holds no game is refused without it).
+  bool reseed = false;
   // Off: every request is answered from the fixtures, nothing is kept (for
   // tests of the client's requests that set up its stores themselves).
   bool player_db = true;
@@ -78,8 +81,12 @@ struct options {
   bool lenient_accounts = false;
 };
 
-// The player database's file name in the data folder.
+// The player database's file name in the data folder; it keeps the accounts
+// made here too.
 inline constexpr const char* PLAYER_DB_FILE = "devserver.sqlite";
+// The game of an account made here is kept in the data folder's file of this
+// prefix, its uid and ".sqlite".
+inline constexpr const char* NEW_PLAYER_FILE_PREFIX = "player-";
 // The state key whose setting to N counts N seconds more away for the
 // state player's idle stay held now.
 inline constexpr const char* STAY_SECONDS_PASSED = "stay_seconds_passed";
@@ -91,6 +98,8 @@ inline constexpr int PROTOCOL_VIOLATION_RESULT = -400;
 
 class server {
  public:
+  // Raises data_error (data_folder.h) when the data folder's database
+  // cannot be used: its what() is the one line to tell.
   explicit server(options in_options);
   ~server();
   server(const server&) = delete;

@@ -68,10 +68,13 @@ void remove_items(request_context& in_context) {
     in_context.db.db().prepare("DELETE FROM equipment WHERE inven = ?").bind(inventory).run();
 }
 
+// A sale pays gold, whatever other goods the request names.
 std::string equipment_sell(request_context& in_context) {
   remove_items(in_context);
   const goods_row gold = read_price(in_context.form);
-  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  if (in_context.form.ok() && (gold.type != 0 || gold.index != 0))
+    in_context.form.refuse("a sale pays gold, not goods " + std::to_string(gold.type) + "/" + std::to_string(gold.index));
+  if (in_context.form.ok()) add_goods(in_context, gold.type, gold.index, gold.value);
   return goods_kind_answer(gold);
 }
 

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "devserver/data_folder.h"
 #include "devserver/devserver.h"
 
 namespace {
@@ -21,7 +23,7 @@ bool parse_port(const char* text, int& port) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: devserver [--port N (0 = any free port)] [--fixtures DIR] [--data DIR] [--verbose]\n");
+  std::fprintf(stderr, "usage: devserver [--port N (0 = any free port)] [--fixtures DIR] [--data DIR] [--reseed] [--verbose]\n");
   return 2;
 }
 
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
       opts.fixtures_dir = argv[++i];
     } else if (std::strcmp(argv[i], "--data") == 0 && has_value) {
       opts.data_dir = argv[++i];
+    } else if (std::strcmp(argv[i], "--reseed") == 0) {
+      opts.reseed = true;
     } else if (std::strcmp(argv[i], "--verbose") == 0) {
       opts.verbose = true;
     } else {
@@ -51,7 +55,14 @@ int main(int argc, char** argv) {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-  devserver::server server(opts);
+  std::unique_ptr<devserver::server> made;
+  try {
+    made = std::make_unique<devserver::server>(opts);
+  } catch (const devserver::data_error& problem) {
+    std::fprintf(stderr, "%s\n", problem.what());
+    return 1;
+  }
+  devserver::server& server = *made;
   if (!server.start()) {
     std::fprintf(stderr,
                  "devserver: cannot listen on 127.0.0.1:%d: the port is in use (another devserver?) or not "

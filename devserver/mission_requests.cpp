@@ -15,7 +15,7 @@ std::string text_of(int64_t in_value) { return std::to_string(in_value); }
 void grant_reward(request_context& in_context) {
   const goods_row reward = read_goods(in_context.form, "reward_type", "reward_index", "reward_value", 1);
   if (in_context.form.ok() && is_counted_reward(reward.type))
-    add_goods(in_context.db, reward.type, reward.index, reward.value);
+    add_goods(in_context, reward.type, reward.index, reward.value);
 }
 
 // The take of a mission (leveled or daily, by its table) whose counter has

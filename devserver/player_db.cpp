@@ -87,6 +87,8 @@ CREATE TABLE IF NOT EXISTS dungeon_entry(count INTEGER, max_count INTEGER, refil
 CREATE TABLE IF NOT EXISTS dark_eye(scene INTEGER PRIMARY KEY, lv INTEGER);
 CREATE TABLE IF NOT EXISTS dark_eye_period(play_scene INTEGER, best_sec INTEGER, taken INTEGER,
   period_ends_at INTEGER, resets_at INTEGER, period_sec INTEGER, reset_sec INTEGER);
+CREATE TABLE IF NOT EXISTS guild_region(stage INTEGER PRIMARY KEY, gathered_from INTEGER);
+CREATE TABLE IF NOT EXISTS coupon_used(code TEXT PRIMARY KEY, type INTEGER);
 CREATE TABLE IF NOT EXISTS tower(current INTEGER, best INTEGER, returns INTEGER, return_ready_at INTEGER,
   shown INTEGER, party TEXT);
 )";
@@ -103,12 +105,14 @@ constexpr std::array ALL_LISTS = {
     &lists::DECK_SETS,       &lists::TACTICS,         &lists::OBJ_MAKE,            &lists::OBJ_MAKE_SLOTS,
     &lists::OFFLINE_MODE,    &lists::PURCHASES,       &lists::GOODS_PERIODS,       &lists::TROPHIES,
     &lists::REWARD_BOX_INVENTORY, &lists::REWARD_BOXES, &lists::DUNGEONS, &lists::DUNGEON_KEYS,
-    &lists::DUNGEON_ENTRIES, &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD,     &lists::TOWER};
+    &lists::DUNGEON_ENTRIES, &lists::DARK_EYE,        &lists::DARK_EYE_PERIOD,     &lists::TOWER,
+    &lists::GUILD_REGIONS,   &lists::COUPONS};
 
 // The lists seeded from fixtures of their own, by area.
 constexpr std::array FIXTURE_SEEDS = {
     fixture_seed{&lists::DUNGEON_ENTRIES, &seed_dungeons}, fixture_seed{&lists::DARK_EYE_PERIOD, &seed_dark_eye},
-    fixture_seed{&lists::TOWER, &seed_tower}};
+    fixture_seed{&lists::TOWER, &seed_tower}, fixture_seed{&lists::OBJ_MAKE, &seed_obj_make},
+    fixture_seed{&lists::GUILD_REGIONS, &seed_guild_regions}};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -148,11 +152,17 @@ int64_t utc_day() {
 }
 
 
-player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
+player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed,
+                     open_mode in_mode)
     : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
+  // A damaged file is said before anything is written to it.
+  if (!in_path.empty())
+    if (const std::string check = db_.quick_check(); check != "ok") throw sqlite_error("damaged: " + check);
+  const bool has_game = holds_game();
+  if (!has_game && in_mode == open_mode::game_expected) throw no_game_error("the file holds no game");
   const std::vector<std::string_view> added = missing_tables();
   create_tables();
-  if (meta("seeded").empty()) {
+  if (!has_game || in_mode == open_mode::reseed) {
     reseed();
     return;
   }
@@ -161,6 +171,15 @@ player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, pl
 }
 
 void player_db::create_tables() { db_.exec(SCHEMA); }
+
+bool player_db::holds_game() {
+  sqlite_statement& exists = db_.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+  const bool has_meta = exists.step();
+  exists.reset();
+  return has_meta && !meta("seeded").empty();
+}
+
+void player_db::checkpoint() { db_.checkpoint(); }
 
 std::vector<std::string_view> player_db::missing_tables() {
   std::vector<std::string_view> out;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +137,11 @@ inline constexpr owned_list DARK_EYE_PERIOD{
 // The tower: the current and best floors, the returns made, the time the
 // next free return is ready, and the best floor's ranking record (the party
 // shown or not, its seven heroes '|'-joined).
+// The guild regions the player holds and the time (seconds since the epoch)
+// each began gathering its reward.
+inline constexpr owned_list GUILD_REGIONS{"guild_region", "stage, gathered_from", "stage", 2};
+// The coupons the player used, and each one's type.
+inline constexpr owned_list COUPONS{"coupon_used", "code, type", "rowid", 2};
 inline constexpr owned_list TOWER{"tower", "current, best, returns, return_ready_at, shown, party", "rowid", 6};
 }  // namespace lists
 
@@ -171,16 +177,36 @@ struct fixture_seed {
 void seed_dungeons(player_db& io_db);
 void seed_dark_eye(player_db& io_db);
 void seed_tower(player_db& io_db);
+void seed_obj_make(player_db& io_db);
+void seed_guild_regions(player_db& io_db);
+
+// Raised for a file that should hold a game and holds none: seeding it would
+// put the fixtures' game over what an earlier run left (its log lost, or the
+// file emptied).
+struct no_game_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// How a database is taken when opened.
+enum class open_mode {
+  seed_if_new,    // seeded unless it holds a game
+  game_expected,  // a file an earlier run left: one without a game is refused
+  reseed,         // seeded again whatever it holds
+};
 
 class player_db {
  public:
   // Opens the database at `in_path` (empty: in memory) and seeds it from
-  // `in_fixtures_dir` unless it already holds a game.
+  // `in_fixtures_dir` as `in_mode` says. A file whose pages are damaged
+  // raises sqlite_error, a file expected to hold a game and holding none
+  // no_game_error; neither writes a byte.
   player_db(const std::string& in_path, std::string in_fixtures_dir,
-            player_seed in_seed = player_seed::returning_player);
+            player_seed in_seed = player_seed::returning_player, open_mode in_mode = open_mode::seed_if_new);
 
   // Back to the fixtures' player: every table emptied and seeded again.
   void reseed();
+  // Leaves every commit in the main file (the log emptied): at a clean stop.
+  void checkpoint();
 
   // The list's rows as answer fields, each row's fields and the closing
   // "end", '|'-joined ("end" alone for no rows); `in_where` filters (SQL,
@@ -244,6 +270,8 @@ class player_db {
   static std::string select_sql(const owned_list& in_list, std::string_view in_where);
   static std::string joined_rows(sqlite_statement& in_select, int in_width);
   void create_tables();
+  // Seeded once, so a game is there.
+  bool holds_game();
   void seed();
   // The owned lists' tables a database made by an earlier server lacks, and
   // those lists seeded from the fixtures once made, so an older game keeps

@@ -1,5 +1,7 @@
 // The player database behind the devserver: effects kept and answered by the
-// gets, refusals that write nothing, restarts, reset and two writers at once.
+// gets (the nickname change, region rewards and coupons among them), the
+// goods' range, refusals that write nothing, restarts (accounts made here
+// included), reset and two writers at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,8 @@
 #include <filesystem>
 #include <regex>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "devserver/answer_lists.h"
@@ -27,6 +31,8 @@ namespace devserver {
 namespace {
 
 const std::string PLAYER = "1000000000000001";
+// An account the tests make and register here.
+const std::string NEW_UID = "2000000000000077";
 
 using form = std::vector<std::pair<std::string, std::string>>;
 
@@ -35,6 +41,9 @@ struct refusal_case {
   form fields;
   const char* problem;
 };
+
+// Runs one statement on the database file from outside; its first column's values.
+std::string pragma(const std::string& in_file, const char* in_sql);
 
 class player_db_http : public ::testing::Test {
  protected:
@@ -75,7 +84,9 @@ class player_db_http : public ::testing::Test {
   }
   std::string post_as(const std::string& in_uid, const std::string& in_name, const form& in_fields = {},
                       httplib::Client* in_client = nullptr) {
-    httplib::MultipartFormDataItems items = {{"uid", in_uid, "", ""}};
+    // No uid for a request that names no player.
+    httplib::MultipartFormDataItems items;
+    if (!in_uid.empty()) items.push_back({"uid", in_uid, "", ""});
     for (const auto& [name, value] : in_fields) items.push_back({name, value, "", ""});
     auto res = (in_client ? in_client : client_.get())->Post(("/game1/handler/" + in_name + ".php").c_str(), items);
     return res ? res->body : std::string("<no answer>");
@@ -104,21 +115,55 @@ class player_db_http : public ::testing::Test {
     return out;
   }
 
+  void restart() {
+    stop();
+    start();
+  }
+  // The server again on the test's data folder without the making jobs the seed gives.
+  void without_seeded_jobs(bool in_check_protocol) {
+    stop();
+    pragma(data_dir_ + "/devserver.sqlite", "DELETE FROM obj_make_slot; DELETE FROM obj_make;");
+    start(in_check_protocol);
+  }
+  std::string goods(const char* in_type, const char* in_index, const std::string& in_uid = PLAYER) {
+    return post_as(in_uid, "goods_each_get2_req", {{"type", in_type}, {"index", in_index}, {"db_idx", "1"}});
+  }
+  std::string add_gold(int64_t in_amount) {
+    return post("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", std::to_string(in_amount)}, {"detail", "x"},
+                                   {"access_token", "t"}, {"db_idx", "1"}});
+  }
+  std::string mail_count() { return post("message_box_count_get_req", {{"db_idx", "1"}}); }
+  // A fixture answer filled with the server's state.
+  std::string fixture(const std::string& in_name) const {
+    std::map<std::string, std::string> fill = default_state();
+    for (auto& [key, value] : fill) value = server_->state(key);
+    return fill_placeholders(load_fixture(default_fixtures_dir(), in_name).value_or("<none>"), fill);
+  }
+
   std::string data_dir_;
   std::unique_ptr<server> server_;
   std::unique_ptr<httplib::Client> client_;
 };
 
-// Runs one statement on the database file from outside; its first column's values.
-std::string pragma(const std::string& in_file, const char* in_sql);
 
 // Positions of the basic-info lists the tests read.
 constexpr size_t CATCH_UP = 40, OFFLINE_MODE = 39, TACTICS = 30, OBJ_MAKE = 25, OBJ_MAKE_SLOTS = 26, GOODS = 0, STORIES = 1, TUTORIALS = 3, STAGES = 4, PARTY = 7, PARTY_SETS = 9, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35, DAILY_MISSIONS = 36, MISSIONS = 37,
                  GUILD_TEAM = 31, CARD_SLOTS = 14, CARDS = 15, CARD_ABILITIES = 16, CARD_SUMMONERS = 17, DECKS = 18,
                  DECK_SETS = 19, TROPHIES = 27, BOX_SLOTS = 28, BOXES = 29;
 
+::testing::AssertionResult same_but_the_clock(const std::string& in_db, const std::string& in_fixture);
+
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
-  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
+  // The download's making jobs are those of the making fixture (its slot's
+  // item 10 is not the player's), which the download's own lists lack.
+  answer_lists basic = split_answer(*load_fixture(default_fixtures_dir(), "basic_info_get15_req"), 2);
+  basic.lists[OBJ_MAKE] = {"0", "0", "3", "259200", "1", "1", "0", "-1", "-999999999", "0"};
+  std::string seeded = "0|1";
+  for (const std::vector<std::string>& list : basic.lists) {
+    for (const std::string& field : list) seeded += "|" + field;
+    seeded += "|end";
+  }
+  EXPECT_TRUE(same_but_the_clock(post("basic_info_get15_req", {{"db_idx", "1"}}), seeded));
   EXPECT_EQ(post("equipment_get4_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "equipment_get4_req"));
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "message_box_get_req"));
   EXPECT_EQ(post("stage_get3_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "stage_get3_req"));
@@ -436,8 +481,8 @@ TEST_F(player_db_http, cards_and_decks_are_kept_and_paid_for) {
 // Recipes got become jobs; items placed in their slots and goods are
 // consumed by a take within the job's maximum, for the recipe's reward.
 TEST_F(player_db_http, object_making_keeps_its_jobs_and_takes_pay_for_the_reward) {
-  stop();
-  start(false);
+  use_data_dir();
+  without_seeded_jobs(false);
   EXPECT_EQ(post("obj_make_get2_req"), "0|1|end|end");
   const std::vector<list_step> steps = {
       {"obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}, "0|1|259200|0", OBJ_MAKE,
@@ -502,6 +547,7 @@ TEST_F(player_db_http, equipment_making_is_kept_and_paid_for) {
 // A job's period counts down on the server too; one that ran out makes nothing.
 TEST_F(player_db_http, an_object_making_period_runs_out) {
   use_data_dir();
+  without_seeded_jobs(true);
   ASSERT_EQ(post("obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}, {"db_idx", "1"}}),
             "0|1|259200|0");
   const auto set_back = [&](const char* in_seconds) {
@@ -845,6 +891,7 @@ dark_eye_period read_dark_eye_period(const std::string& in_answer) {
 // is not the returning player's. A reset forgets the account and its game.
 TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
   const std::string NEWCOMER = "7";
+  const std::string returning = post("basic_info_get15_req", {{"db_idx", "1"}});
   const auto make_account = [&] {
     post_as(NEWCOMER, "account_register_req");
     post_as(NEWCOMER, "register4_req", {{"version", "1.0.0"}, {"server_type", "0"}});
@@ -868,7 +915,7 @@ TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
             "0|1|22|30|end");
   EXPECT_EQ(basic_list(GOODS, NEWCOMER), "0|0|500");
   EXPECT_EQ(basic_list(EQUIPMENT, NEWCOMER), "");
-  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
+  EXPECT_TRUE(same_but_the_clock(post("basic_info_get15_req", {{"db_idx", "1"}}), returning));
   EXPECT_EQ(read_dungeon_refresh(post("dungeon_refresh_req", {{"dungeon_list", "6"}, {"db_idx", "1"}})).entries, "3|5");
   EXPECT_EQ(read_dark_eye_period(post("dark_eye_info_get_req", {{"db_idx", "1"}})).state, "-1|-1|0");
   EXPECT_EQ(violations_text(),
@@ -883,8 +930,8 @@ TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
 
 // Without the protocol check, so the database's own checks meet the bad input.
 TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
-  stop();
-  start(false);
+  use_data_dir();
+  without_seeded_jobs(false);
   std::vector<refusal_case> cases = {
       {"equipment_sell_req",
        {{"inven_list", "3,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "9"}},
@@ -1062,7 +1109,7 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
   cases.insert(cases.end(), crafting_cases.begin(), crafting_cases.end());
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   expect_refusals(cases);
-  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
+  EXPECT_TRUE(same_but_the_clock(post("basic_info_get15_req", {{"db_idx", "1"}}), before));
   EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|3|end") << "letter 11 stays";
 }
 
@@ -1076,7 +1123,7 @@ TEST_F(player_db_http, progress_survives_a_restart_and_reset_returns_to_the_seed
   EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << basic_list(EQUIPMENT);
   EXPECT_EQ(server_->state("nickname"), "Aria");
   ASSERT_TRUE(client_->Post("/__reset"));
-  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), seed);
+  EXPECT_TRUE(same_but_the_clock(post("basic_info_get15_req", {{"db_idx", "1"}}), seed));
   EXPECT_EQ(server_->state("nickname"), "tester");
 }
 
@@ -1200,7 +1247,7 @@ TEST_F(player_db_http, a_refused_dungeon_request_writes_nothing) {
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   expect_refusals(cases);
-  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
+  EXPECT_TRUE(same_but_the_clock(post("basic_info_get15_req", {{"db_idx", "1"}}), before));
   for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|1");
   EXPECT_EQ(post("dungeon_cooltime_sub_req", {{"dungeon_index", "20"}}), "0|0");
   EXPECT_EQ(server_->violations().back().problem, "refused: no dungeon entry left");
@@ -1616,6 +1663,181 @@ TEST(shop_rows, the_servers_shop_table_is_the_clients) {
     for (size_t group = 1; group <= 5; ++group) rows += (*it)[group].str() + "|";
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(load_fixture(default_fixtures_dir(), "shop_rows"), "0|1|" + rows + "end");
+}
+
+// The same answer, but that a countdown (a number of 1000 or more) may have run a second meanwhile.
+::testing::AssertionResult same_but_the_clock(const std::string& in_db, const std::string& in_fixture) {
+  const std::vector<std::string> got = split_text(in_db, '|'), want = split_text(in_fixture, '|');
+  bool same = got.size() == want.size();
+  for (size_t at = 0; same && at < got.size(); ++at) {
+    const std::optional<int64_t> a = parse_number(got[at]), b = parse_number(want[at]);
+    same = got[at] == want[at] || (a && b && *b >= 1000 && std::abs(*a - *b) <= 1);
+  }
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "database " << in_db << "\n fixture " << in_fixture;
+}
+
+// The first answer from the database is what the fixture answered for the same seed.
+TEST_F(player_db_http, the_first_answers_from_the_database_are_the_fixtures) {
+  struct request_case {
+    std::string uid;  // "" for a request that names no player
+    const char* name;
+    form fields;
+  };
+  const std::vector<request_case> cases = {
+      {"", "infinity_tower_ranking_get_req", {{"start_rank", "1"}, {"count", "50"}}},
+      {PLAYER, "infinity_tower_record_get_req", {}},
+      {"", "guild_stage_get2_req", {{"grade", "0"}}},
+      {PLAYER, "guild_stage_reward_take2_req", {{"grade", "0"}, {"reward_list", "0|1|0|0|167"}, {"db_idx", "1"}}},
+      {PLAYER, "coupon_use_req", {{"coupon", "WELCOME100000001"}, {"db_idx", "1"}}},
+  };
+  // The one-region answer fills in the grade asked (before the region's reward is taken below).
+  std::string region = fixture("guild_stage_each_get2_req_stage0");
+  region.replace(region.find("{field.grade}"), 13, "0");
+  region.replace(region.find("{field.uid}"), 11, PLAYER);
+  EXPECT_TRUE(same_but_the_clock(
+      post("guild_stage_each_get2_req", {{"grade", "0"}, {"stage", "0"}}), region));
+  for (const request_case& c : cases)
+    EXPECT_TRUE(same_but_the_clock(post_as(c.uid, c.name, c.fields), fixture(c.name))) << c.name;
+  // The making jobs are the fixture's; item 10 in recipe 0's slot is not the player's, so the slot stays empty.
+  std::string jobs = fixture("obj_make_get2_req");
+  jobs.replace(jobs.rfind("|0|0|10|end"), 11, "|end");
+  EXPECT_TRUE(same_but_the_clock(post("obj_make_get2_req", {{"db_idx", "1"}}), jobs));
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The change takes the server's 500 star stones (whatever the request says
+// it paid), answers the typed name and keeps both across a restart; a name
+// another account holds, or stones short of the price, change nothing.
+TEST_F(player_db_http, a_nickname_change_is_paid_kept_and_refused_when_taken_or_short) {
+  use_data_dir();
+  const form change = {{"nickname", "Probe1"}, {"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1"},
+                       {"db_idx", "1"}};
+  EXPECT_EQ(post("nickname_change_req", change), "0|1|Probe1");
+  EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1000|end");
+  restart();
+  EXPECT_EQ(split_text(post("login2_req"), '|').at(3), "Probe1");
+  EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1000|end");
+
+  post_as(NEW_UID, "account_register_req");
+  post_as(NEW_UID, "register4_req", {{"version", "1.0.0"}, {"server_type", "0"}});
+  ASSERT_EQ(post_as(NEW_UID, "nickname_set_req", {{"nickname", "Taken"}}), "0|1|Taken");
+  form to_taken = change;
+  to_taken[0].second = "Taken";
+  EXPECT_EQ(post("nickname_change_req", to_taken), "0|0|-1");
+  ASSERT_EQ(post("goods_sub_req", {{"type", "0"}, {"idx", "1"}, {"value", "600"}, {"detail", "x"}, {"db_idx", "1"}}),
+            "0|1|400|0|1");
+  form short_of_stones = change;
+  short_of_stones[0].second = "Probe2";
+  EXPECT_EQ(post("nickname_change_req", short_of_stones), "0|0|-1");
+  EXPECT_EQ(split_text(post("login2_req"), '|').at(3), "Probe1");
+  EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|400|end");
+  EXPECT_EQ(violations_text(),
+            "nickname_change_req: refused: nickname Taken taken\n"
+            "nickname_change_req: refused: goods 0/1: holds 400, needs 500\n");
+}
+
+// Region 0 gathered one period at the seed: its take pays the server's 4000
+// gold / 24 once (the value the request names is not paid), and the region
+// starts gathering again; a region of another team pays nothing.
+TEST_F(player_db_http, a_region_reward_is_paid_once_by_the_servers_table) {
+  use_data_dir();
+  EXPECT_EQ(post("guild_stage_reward_take2_req", {{"grade", "0"}, {"reward_list", "0|1|0|0|99999"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|15167|end");
+  EXPECT_EQ(post("guild_stage_reward_take2_req", {{"grade", "0"}, {"reward_list", "0|1|0|0|167"}, {"db_idx", "1"}}),
+            "0|0");
+  EXPECT_EQ(post("guild_stage_reward_take2_req", {{"grade", "0"}, {"reward_list", "4|1|0|0|167"}, {"db_idx", "1"}}),
+            "0|0");
+  EXPECT_EQ(violations_text(),
+            "guild_stage_reward_take2_req: refused: guild region 0 has gathered nothing yet\n"
+            "guild_stage_reward_take2_req: refused: guild region 4 not held\n");
+  restart();
+  EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|15167|end");
+  const std::vector<std::string> regions = split_text(post_as("", "guild_stage_get2_req", {{"grade", "0"}}), '|');
+  ASSERT_GT(regions.size(), 7u);
+  EXPECT_NEAR(std::stoll(regions[7]), 43200, 1) << "region 0 gathers afresh";
+}
+
+// A coupon is used once and mails each reward of its type; a second coupon
+// of a type usable once, an unknown code and a repeat answer their codes.
+TEST_F(player_db_http, a_coupon_mails_its_rewards_once) {
+  use_data_dir();
+  const auto use = [&](const char* in_code) { return post("coupon_use_req", {{"coupon", in_code}, {"db_idx", "1"}}); };
+  EXPECT_EQ(use("WELCOME100000001"), "0|1");
+  EXPECT_EQ(mail_count(), "0|1|5|end") << "three letters and the coupon's two";
+  const std::string letters = post("message_box_get_req", {{"db_idx", "1"}});
+  EXPECT_NE(letters.find("|14|0|0|0|500|15|0|1|3|1|end"), std::string::npos) << letters;
+  EXPECT_EQ(use("WELCOME100000001"), "0|5");
+  EXPECT_EQ(use("WELCOME100000002"), "0|6");
+  EXPECT_EQ(use("NOSUCHCOUPON0000"), "0|2");
+  EXPECT_EQ(use("EVENT20000000001"), "0|1");
+  EXPECT_EQ(use("EVENT20000000002"), "0|1") << "an event coupon's type may be used again";
+  restart();
+  EXPECT_EQ(use("WELCOME100000001"), "0|5");
+  EXPECT_EQ(mail_count(), "0|1|7|end");
+}
+
+// Goods are held to 2^31-1: a change past it is refused and writes nothing,
+// a letter that would pass it stays in the mail box, and a sale pays gold only.
+TEST_F(player_db_http, goods_are_held_to_their_range) {
+  EXPECT_EQ(add_gold(2147483647 - 15000), "0|1|2147483647|0|0");
+  EXPECT_EQ(add_gold(1), "0|0");
+  EXPECT_EQ(post("message_box_take2_req", {{"msg_list", "11"}, {"db_idx", "1"}}), "0|0") << "letter 11 is gold";
+  EXPECT_EQ(mail_count(), "0|1|3|end");
+  EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|2147483647|end");
+  EXPECT_EQ(post("equipment_sell_req", {{"inven_list", "3"}, {"goods_type", "0"}, {"goods_index", "1"},
+                                        {"goods_value", "250"}, {"db_idx", "1"}}),
+            "0|0");
+  const std::string problems = violations_text();
+  EXPECT_NE(problems.find("goods_add2_req: refused: goods 0/0: holds 2147483647, 1 more would pass 2147483647"),
+            std::string::npos)
+      << problems;
+  EXPECT_NE(problems.find("equipment_sell_req: refused: a sale pays gold, not goods 0/1"), std::string::npos)
+      << problems;
+}
+
+// An account made here keeps its nickname and its game across a restart;
+// a reset forgets both.
+TEST_F(player_db_http, an_account_made_here_outlives_the_server) {
+  use_data_dir();
+  post_as(NEW_UID, "account_register_req");
+  post_as(NEW_UID, "register4_req", {{"version", "1.0.0"}, {"server_type", "0"}});
+  ASSERT_EQ(post_as(NEW_UID, "nickname_set_req", {{"nickname", "Aria"}}), "0|1|Aria");
+  ASSERT_EQ(post_as(NEW_UID, "goods_add2_req",
+                    {{"type", "0"}, {"idx", "0"}, {"value", "500"}, {"detail", "x"}, {"access_token", "t"},
+                     {"db_idx", "1"}}),
+            "0|1|500|0|0");
+  ASSERT_EQ(post_as(NEW_UID, "tuto_add_req", {{"idx", "21"}, {"db_idx", "1"}}), "0|1");
+  restart();
+  const std::vector<std::string> login = split_text(post_as(NEW_UID, "login2_req"), '|');
+  ASSERT_GT(login.size(), 5u);
+  EXPECT_EQ(login[1], "1");
+  EXPECT_EQ(login[3], "Aria");
+  EXPECT_EQ(login[5], "1.0.0");
+  EXPECT_EQ(goods("0", "0", NEW_UID), "0|1|0|0|0|500|end");
+  EXPECT_EQ(post_as(NEW_UID, "tuto_get_req", {{"db_idx", "1"}}), "0|1|21|end");
+  ASSERT_TRUE(client_->Post("/__reset"));
+  EXPECT_EQ(split_text(post_as(NEW_UID, "login2_req"), '|').at(1), "0") << "forgotten";
+  restart();
+  EXPECT_EQ(split_text(post_as(NEW_UID, "login2_req"), '|').at(1), "0") << "and not back after a restart";
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The server's region table is the client's stage table's guild rewards.
+TEST(guild_region_rows, the_servers_region_table_is_the_clients) {
+  const char* content = std::getenv("CLIENT_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  std::ifstream json(std::string(content) + "/data_src/stage.json");
+  const std::string text((std::istreambuf_iterator<char>(json)), std::istreambuf_iterator<char>());
+  const std::regex part(R"re(\{"index": (\d+),|"guild": \{"reward": \[(-?\d+), (-?\d+), (-?\d+)\])re");
+  std::string rows, stage;
+  for (std::sregex_iterator it(text.begin(), text.end(), part), end; it != end; ++it) {
+    if ((*it)[1].matched) stage = (*it)[1].str();
+    else rows += stage + "|" + (*it)[2].str() + "|" + (*it)[3].str() + "|" + (*it)[4].str() + "|";
+  }
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(load_fixture(default_fixtures_dir(), "guild_region_rows"), "0|1|" + rows + "end");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ const std::unordered_map<std::string_view, const db_request*>& all_requests() {
                               &craft_db_requests(), &stay_db_requests(), &injury_db_requests(),
                               &shop_db_requests(), &trophy_db_requests(), &reward_box_db_requests(),
                               &ad_db_requests(), &dungeon_db_requests(), &dark_eye_db_requests(),
-                              &tower_db_requests()})
+                              &tower_db_requests(), &nickname_db_requests(),
+                              &guild_region_db_requests(), &coupon_db_requests()})
       for (const db_request& request : *area) out.emplace(request.name, &request);
     return out;
   }();
@@ -33,9 +34,9 @@ const db_request* find_db_request(std::string_view in_name) {
 
 // Runs the handler, in a write transaction for an effect.
 db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
-              const std::function<std::string()>& in_fixture, std::string_view in_nickname) {
+              const std::function<std::string()>& in_fixture, std::string_view in_nickname, std::string_view in_uid) {
   form_reader form(in_fields);
-  request_context context{in_request.name, in_db, form, in_fixture, in_nickname};
+  request_context context{in_request.name, in_db, form, in_fixture, in_nickname, in_uid};
   if (!in_request.writes) {
     std::string body = in_request.answer(context);
     in_db.db().reset_all();
@@ -55,11 +56,11 @@ db_answer run(const db_request& in_request, player_db& in_db, const std::vector<
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
                                         const std::vector<form_field>& in_fields,
                                         const std::function<std::string()>& in_fixture,
-                                        std::string_view in_nickname) {
+                                        std::string_view in_nickname, std::string_view in_uid) {
   const db_request* request = find_db_request(in_name);
   if (!request) return std::nullopt;
   try {
-    return run(*request, in_db, in_fields, in_fixture, in_nickname);
+    return run(*request, in_db, in_fields, in_fixture, in_nickname, in_uid);
   } catch (const sqlite_error& error) {
     // The transaction rolled back as it was left: nothing written.
     in_db.db().reset_all();
@@ -93,8 +94,15 @@ int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index) {
   return select.step() ? select.int_at(0) : 0;
 }
 
-void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount) {
-  in_db.db()
+void add_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount) {
+  const int64_t held = goods_amount(in_context.db, in_type, in_index);
+  if (in_amount > MAX_GOODS - held) {
+    in_context.form.refuse("goods " + std::to_string(in_type) + "/" + std::to_string(in_index) + ": holds " +
+                           std::to_string(held) + ", " + std::to_string(in_amount) + " more would pass " +
+                           std::to_string(MAX_GOODS));
+    return;
+  }
+  in_context.db.db()
       .prepare(
           "INSERT INTO goods(type, idx, value) VALUES(?, ?, ?) "
           "ON CONFLICT(type, idx) DO UPDATE SET value = value + excluded.value")
@@ -109,7 +117,7 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
                            std::to_string(held) + ", needs " + std::to_string(in_amount));
     return;
   }
-  add_goods(in_context.db, in_type, in_index, -in_amount);
+  add_goods(in_context, in_type, in_index, -in_amount);
 }
 
 void mail_reward(player_db& in_db, const goods_row& in_reward) {
@@ -196,7 +204,7 @@ std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_
 
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {
   for (const goods_row& row : read_goods_rows(in_context, in_field, in_text, 1))
-    if (is_counted_reward(row.type)) add_goods(in_context.db, row.type, row.index, row.value);
+    if (is_counted_reward(row.type)) add_goods(in_context, row.type, row.index, row.value);
 }
 
 void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {

@@ -17,6 +17,8 @@ namespace devserver {
 // The ranges the requests' numbers are held to.
 inline constexpr int64_t MAX_INDEX = 1'000'000;
 inline constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
+// The most of one kind of goods a player holds.
+inline constexpr int64_t MAX_GOODS = 2'147'483'647;
 inline constexpr int64_t REWARD_TYPE_MAX = 25;
 inline constexpr int64_t LAST_EQUIPMENT_TYPE = 3;  // weapon, shield, ring, necklace
 
@@ -29,6 +31,7 @@ struct request_context {
   // handlers that build on it.
   const std::function<std::string()>& fixture;
   std::string_view nickname;  // the player's, as others see him
+  std::string_view uid;       // the player's (the state's for a request that names none)
 };
 
 struct db_request {
@@ -57,6 +60,9 @@ const std::vector<db_request>& ad_db_requests();
 const std::vector<db_request>& dungeon_db_requests();
 const std::vector<db_request>& dark_eye_db_requests();
 const std::vector<db_request>& tower_db_requests();
+const std::vector<db_request>& nickname_db_requests();
+const std::vector<db_request>& guild_region_db_requests();
+const std::vector<db_request>& coupon_db_requests();
 
 // Decks (card_requests.cpp), which the party load copies too.
 // The sets a battle scene keeps decks in; 0 for a scene without decks.
@@ -91,7 +97,7 @@ struct db_answer {
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
                                         const std::vector<form_field>& in_fields,
                                         const std::function<std::string()>& in_fixture,
-                                        std::string_view in_nickname = {});
+                                        std::string_view in_nickname = {}, std::string_view in_uid = {});
 
 // A request the database owns that changes nothing (it may name no player).
 bool is_db_read(std::string_view in_name);
@@ -99,7 +105,9 @@ bool is_db_read(std::string_view in_name);
 // Goods rows: reward types whose value is an amount the goods list holds.
 bool is_counted_reward(int64_t in_type);
 int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index);
-void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount);
+// Adds the amount (negative: takes it), or refuses (through the form) a sum
+// past MAX_GOODS, which the client's 32-bit counts could not hold.
+void add_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount);
 // Takes the amount, or refuses (through the form) when the player has less.
 void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount);
 // The numbers of a '|'-row of `in_count` parts; nothing when one is not a number.

@@ -29,7 +29,7 @@ std::string goods_each_get(request_context& in_context) {
 
 std::string goods_add(request_context& in_context) {
   const goods_row goods = read_goods(in_context.form, "type", "idx", "value", 1);
-  if (in_context.form.ok()) add_goods(in_context.db, goods.type, goods.index, goods.value);
+  if (in_context.form.ok()) add_goods(in_context, goods.type, goods.index, goods.value);
   return goods_changed(in_context, goods);
 }
 
@@ -60,7 +60,7 @@ std::string stage_clear(request_context& in_context) {
           "lv = max(lv, excluded.lv), lv_reward = excluded.lv_reward, clear_time = excluded.clear_time")
       .bind(stage, level, reward_level, clear_time)
       .run();
-  if (gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  if (gold.value > 0) add_goods(in_context, gold.type, gold.index, gold.value);
   return "0|1";
 }
 
@@ -68,7 +68,7 @@ std::string stage_fail(request_context& in_context) {
   in_context.form.number("idx", 0, MAX_INDEX);
   const goods_row gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
   if (in_context.form.ok()) add_battle_exp(in_context);
-  if (in_context.form.ok() && gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  if (in_context.form.ok() && gold.value > 0) add_goods(in_context, gold.type, gold.index, gold.value);
   return "0|1";
 }
 
@@ -125,7 +125,7 @@ std::string mail_take(request_context& in_context) {
       return {};
     }
     if (is_counted_reward(select.int_at(0)))
-      add_goods(in_context.db, select.int_at(0), select.int_at(1), select.int_at(2));
+      add_goods(in_context, select.int_at(0), select.int_at(1), select.int_at(2));
     in_context.db.db().prepare("DELETE FROM mail WHERE no = ?").bind(letter).run();
   }
   return "0|1";
@@ -179,7 +179,7 @@ std::string guild_register(request_context& in_context) {
     form.refuse("guild team " + joined.text_at(0) + " joined already");
     return {};
   }
-  if (reward.value > 0 && is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value);
+  if (reward.value > 0 && is_counted_reward(reward.type)) add_goods(in_context, reward.type, reward.index, reward.value);
   in_context.db.db().exec("DELETE FROM guild_team");
   in_context.db.put(lists::GUILD_TEAM, {std::to_string(team), "0"});
   return "0|1|" + std::to_string(team) + "|0";

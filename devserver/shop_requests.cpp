@@ -41,7 +41,7 @@ std::string purchase_gold(request_context& in_context) {
   else if (row->category != GOLD_CATEGORY) form.refuse("shop row " + std::to_string(index) + " sells no gold");
   if (form.ok()) take_goods(in_context, GOODS, row->goods_type, row->cost);
   if (!form.ok()) return {};
-  add_goods(in_context.db, GOODS, GOLD, row->value);
+  add_goods(in_context, GOODS, GOLD, row->value);
   return "0|1|" + std::to_string(index);
 }
 

@@ -132,7 +132,7 @@ std::string soldier_sell(request_context& in_context) {
     in_context.db.db().prepare("DELETE FROM soldier WHERE inven = ?").bind(inventory).run();
     empty_slots_of(in_context.db, inventory);
   }
-  add_goods(in_context.db, gold.type, gold.index, gold.value);
+  add_goods(in_context, gold.type, gold.index, gold.value);
   return goods_kind_answer(gold);
 }
 

@@ -90,10 +90,16 @@ sqlite_db::sqlite_db(const std::string& in_path) {
   }
   sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
   sqlite3_set_authorizer(db_, &sqlite_db::authorize, this);
-  // A commit is in the log before the answer leaves: a killed process loses
-  // nothing it answered (NORMAL syncs at checkpoints, enough for that).
-  if (!in_path.empty()) exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-  exec("PRAGMA foreign_keys=ON;");
+  try {
+    // A commit is in the log before the answer leaves: a killed process loses
+    // nothing it answered (NORMAL syncs at checkpoints, enough for that).
+    if (!in_path.empty()) exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    exec("PRAGMA foreign_keys=ON;");
+  } catch (const sqlite_error&) {
+    // A file that is no database: the connection closes, as no destructor will.
+    sqlite3_close(db_);
+    throw;
+  }
 }
 
 sqlite_db::~sqlite_db() {
@@ -132,6 +138,15 @@ std::string sqlite_db::journal_mode() {
   mode.reset();
   return out;
 }
+
+std::string sqlite_db::quick_check() {
+  sqlite_statement& check = prepare("PRAGMA quick_check(1)");
+  std::string out = check.step() ? check.text_at(0) : std::string();
+  check.reset();
+  return out;
+}
+
+void sqlite_db::checkpoint() { exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 const uint64_t& sqlite_db::write_count(std::string_view in_table) {
   auto it = table_writes_.find(in_table);

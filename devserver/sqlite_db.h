@@ -86,6 +86,10 @@ class sqlite_db {
   void reset_all();
   // The journal mode in force ("wal" for a file, "memory" in memory).
   std::string journal_mode();
+  // SQLite's quick check of the file's pages: "ok", or the first fault it found.
+  std::string quick_check();
+  // Moves every commit of the log into the main file and empties the log.
+  void checkpoint();
   // Outside any transaction (each statement commits on its own).
   bool is_autocommit() const { return sqlite3_get_autocommit(db_) != 0; }
 

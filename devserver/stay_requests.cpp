@@ -66,7 +66,7 @@ std::string offline_mode_reward_take(request_context& in_context) {
   add_experience(in_context, "exp_hero_list", "hero", "idx", "hero");
   add_experience(in_context, "exp_soldier_list", "soldier", "inven", "soldier");
   if (!form.ok()) return {};
-  if (is_counted_reward(gold.type)) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  if (is_counted_reward(gold.type)) add_goods(in_context, gold.type, gold.index, gold.value);
   in_context.db.db().exec("DELETE FROM offline_mode");
   in_context.db.put(lists::OFFLINE_MODE, {text_of(held.stage), "0"});
   return "0|1";

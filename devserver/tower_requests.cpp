@@ -1,8 +1,8 @@
 // The infinity tower requests of the player database: the current and best
 // floors, a clear one floor up (two after a stage pass), a return down for
 // soul stones, free once the cooldown is over and paid in star stones
-// before, and the player's own ranking record. The other players' ranking
-// is the fixtures'.
+// before, and the ranking with the player's own record. The other players'
+// rows are the fixtures'.
 #include <algorithm>
 
 #include "devserver/answer_lists.h"
@@ -88,7 +88,8 @@ std::string tower_return(request_context& in_context) {
   else if (tower && paid.value == 0 && now < tower->return_ready_at) form.refuse("tower return cooling down");
   if (form.ok() && paid.value > 0) take_goods(in_context, paid.type, paid.index, paid.value);
   if (!form.ok()) return {};
-  if (is_counted_reward(reward.type)) add_goods(in_context.db, reward.type, reward.index, reward.value);
+  if (!tower) return {};
+  if (is_counted_reward(reward.type)) add_goods(in_context, reward.type, reward.index, reward.value);
   if (floor > tower->best)
     in_context.db.db().prepare("UPDATE tower SET best = ?, party = ?").bind(floor, party).run();
   in_context.db.db()
@@ -100,14 +101,26 @@ std::string tower_return(request_context& in_context) {
 
 // The player's rank among the fixtures' ranking by best floor: one behind
 // each other player above him.
-int64_t tower_rank(player_db& in_db, int64_t in_best) {
+// A ranking row: uid, best floor, rank, nickname, party shown, the seven heroes.
+constexpr size_t RANKING_WIDTH = 5 + PARTY_SLOTS;
+
+// The other climbers of the ranking fixture (every row but the player's "{uid}").
+std::vector<std::vector<std::string>> other_climbers(player_db& in_db) {
   const answer_lists ranking =
       split_answer(load_fixture(in_db.fixtures_dir(), "infinity_tower_ranking_get_req").value_or(""), 2);
-  int64_t rank = 1;
+  std::vector<std::vector<std::string>> out;
   if (!ranking.lists.empty())
-    for (const std::vector<std::string>& row : rows_of(ranking.lists.front(), 12))
-      if (row[0] != "{uid}" && parse_number(row[1]).value_or(0) > in_best) ++rank;
-  return rank;
+    for (std::vector<std::string>& row : rows_of(ranking.lists.front(), RANKING_WIDTH))
+      if (row[0] != "{uid}") out.push_back(std::move(row));
+  return out;
+}
+
+int64_t best_of(const std::vector<std::string>& in_row) { return parse_number(in_row[1]).value_or(0); }
+
+int64_t tower_rank(player_db& in_db, int64_t in_best) {
+  const std::vector<std::vector<std::string>> others = other_climbers(in_db);
+  return 1 + std::count_if(others.begin(), others.end(),
+                           [&](const std::vector<std::string>& in_row) { return best_of(in_row) > in_best; });
 }
 
 // "0|1|uid|best floor|rank|nickname|party shown|seven heroes|end".
@@ -119,6 +132,33 @@ std::string tower_record_get(request_context& in_context) {
   const int64_t best = select.int_at(0);
   return "0|1|" + uid + "|" + text_of(best) + "|" + text_of(tower_rank(in_context.db, best)) + "|" +
          std::string(in_context.nickname) + "|" + select.text_at(1) + "|" + select.text_at(2) + "|end";
+}
+
+// The ranking page from "start_rank" (1-based), "count" rows: the other
+// climbers and the player's row from the database (his party as "-1"s while
+// hidden), by best floor, the player behind those of a higher one, ranked in order.
+std::string tower_ranking_get(request_context& in_context) {
+  const int64_t start = in_context.form.number("start_rank", 1, MAX_INDEX);
+  const int64_t count = in_context.form.number("count", 1, MAX_INDEX);
+  if (!in_context.form.ok()) return {};
+  sqlite_statement& select = in_context.db.db().prepare("SELECT best, shown, party FROM tower");
+  if (!select.step()) return in_context.fixture();
+  std::vector<std::string> mine = {std::string(in_context.uid), text_of(select.int_at(0)), "0",
+                                   std::string(in_context.nickname), text_of(select.int_at(1))};
+  const std::vector<std::string> party = split_text(select.view_at(2), '|');
+  for (size_t slot = 0; slot < PARTY_SLOTS; ++slot)
+    mine.push_back(select.int_at(1) == 1 && slot < party.size() ? party[slot] : "-1");
+  std::vector<std::vector<std::string>> rows = other_climbers(in_context.db);
+  const auto behind = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& in_row) {
+    return best_of(in_row) <= best_of(mine);
+  });
+  rows.insert(behind, std::move(mine));
+  std::string out = "0|1|";
+  for (size_t at = static_cast<size_t>(start - 1); at < rows.size() && at < static_cast<size_t>(start - 1 + count); ++at) {
+    rows[at][2] = text_of(static_cast<int64_t>(at) + 1);
+    for (const std::string& field : rows[at]) out += field + "|";
+  }
+  return out + "end";
 }
 
 std::string tower_party_show_set(request_context& in_context) {
@@ -153,6 +193,7 @@ const std::vector<db_request>& tower_db_requests() {
       {"infinity_tower_clear_req", &tower_clear, true},
       {"infinity_tower_return_req", &tower_return, true},
       {"infinity_tower_record_get_req", &tower_record_get, false},
+      {"infinity_tower_ranking_get_req", &tower_ranking_get, false},
       {"infinity_tower_ranking_party_show_set_req", &tower_party_show_set, true},
   };
   return table;

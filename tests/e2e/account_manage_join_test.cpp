@@ -88,8 +88,11 @@ TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
                                                       {"goods_index", "1"},
                                                       {"goods_value", "500"},
                                                       {"db_idx", "1"}}));
-  // The devserver's answer carries its stored nickname; the change, account and options popups close.
-  EXPECT_EQ(game_info_mgr::instance().nickname(), "tester");
+  // The answer carries the name typed, which the server keeps with its price
+  // paid; the change, account and options popups close.
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "Brio");
+  EXPECT_EQ(server_->apply("goods_each_get2_req", {{"type", "0"}, {"index", "1"}}), "0|1|0|0|1|1000|end");
+  EXPECT_EQ(server_->state("nickname"), "Brio");
   for (index gone : {index::NICKNAME_CHANGE, index::ACCOUNT_MANAGE, index::OPTION})
     EXPECT_FALSE(is_show(gone)) << static_cast<int>(gone);
 }

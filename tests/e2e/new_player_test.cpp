@@ -22,8 +22,11 @@
 // skip questions.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,11 +79,14 @@
 #include "world_map/map_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "support/loopback_devserver.h"
+#include "support/offscreen_painter.h"
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
 #include "ui/scroll.h"
+#include "ui/talk.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/tutorial_ui.h"
 
 namespace {
 
@@ -330,6 +336,27 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(tap("btn_start", viewer->owner()));
   }
 
+  // The return path from the login: the service terms, a new account, its
+  // first nickname, and the world map.
+  ::testing::AssertionResult make_account(const char* in_nickname) {
+    const auto shown = [](popup_index in_popup) {
+      return [in_popup] { return ns_popup::popup_mgr::instance().is_show(in_popup); };
+    };
+    if (!run_until(shown(popup_index::SERVICE_TERMS), 1200)) return ::testing::AssertionFailure() << "no service terms";
+    frames(30);
+    for (const char* control : {"check_service_terms", "check_personal_info", "btn_confirm"})
+      if (auto tapped = tap(popup_index::SERVICE_TERMS, control); !tapped) return tapped;
+    if (!run_until(shown(popup_index::NICKNAME_MAKE), 1200)) return ::testing::AssertionFailure() << "no nickname popup";
+    frames(30);
+    press_key(engine::key_code::tab);  // the name field takes the focus
+    if (!type_text(in_nickname)) return ::testing::AssertionFailure() << "the nickname cannot be typed";
+    // Confirmed before the typing check's delay ran out: the check outlives the popup.
+    frames(20);
+    if (auto tapped = tap(popup_index::NICKNAME_MAKE, "btn_confirm"); !tapped) return tapped;
+    if (!reached_scene("map")) return ::testing::AssertionFailure() << "at " << app_.scene_name() << ", not the map";
+    return ::testing::AssertionSuccess();
+  }
+
   // The battle that runs played on: any other guide that plays meanwhile
   // (the battle's own) played to its end and the flip's two cards tapped,
   // until that guide plays over the clear result.
@@ -530,20 +557,7 @@ TEST_P(new_player_in_window, plays_the_intro_the_first_road_and_every_reward_gui
   EXPECT_TRUE(sent("story_add_req").empty());  // no uid yet
   // The login goes on from its platform step; nothing of the intro was reported without a uid.
   EXPECT_TRUE(sent("tuto_add_req").empty());
-  // The return path: the service terms, a new account, its first nickname.
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::SERVICE_TERMS); }, 1200));
-  frames(30);
-  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "check_service_terms"));
-  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "check_personal_info"));
-  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "btn_confirm"));
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::NICKNAME_MAKE); }, 1200));
-  frames(30);
-  press_key(engine::key_code::tab);  // the name field takes the focus
-  ASSERT_TRUE(type_text("Aria"));
-  // Confirmed before the typing check's delay ran out: the check outlives the popup.
-  frames(20);
-  ASSERT_TRUE(tap(popup_index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
+  ASSERT_TRUE(make_account("Aria"));
   const std::string uid = game_info_mgr::instance().uid();
   ASSERT_FALSE(uid.empty());
   ASSERT_TRUE(run_until([this] { return !sent("tuto_add_req").empty() && !sent("story_add_req").empty(); }, 600));
@@ -698,6 +712,89 @@ struct stores_snapshot {
   }
   bool operator==(const stores_snapshot&) const = default;
 };
+
+// A fresh account played past the map's introduction to the hero pick's
+// guide; then the devserver and the client both start again on their
+// folders (the client as a fresh device that knows only its uid): the login
+// finds the account and its nickname, and the game goes on at the hero
+// pick's guide, the introduction not played again.
+class new_player_restarted : public new_player {
+ protected:
+  void SetUp() override {
+    new_player::SetUp();
+    data_dir_ = (std::filesystem::temp_directory_path() / ("new_player_kept_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(data_dir_);
+    ASSERT_TRUE(restart_server_on(data_dir_));
+  }
+  void TearDown() override {
+    new_player::TearDown();
+    server_.reset();
+    std::filesystem::remove_all(data_dir_);
+  }
+  // The client started again: nothing in memory but the uid its settings keep.
+  void restart_client(const std::string& in_uid) {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    tutorial_mgr::instance().reset_for_test();
+    game_info_mgr::instance().reset();
+    game_info_mgr::instance().set_uid(in_uid);
+    ns_story::story_info_mgr::instance().reset();
+    ns_tutorial::tutorial_info_mgr::instance().reset();
+    ns_unit::hero::hero_info_mgr_my::instance().reset();
+    start();
+  }
+  // The line the guide's talk shows now, as this frame drew it; "" when none is drawn.
+  std::string talk_drawn() {
+    for (const auto& obj : app_.world().objects()) {
+      const auto* ui = obj->get_component<ns_tutorial::tutorial_ui>();
+      if (ui == nullptr || !obj->active_in_hierarchy()) continue;
+      for (const ns_tutorial::talk* talk : {ui->talk_left(), ui->talk_right()})
+        if (talk != nullptr && talk->owner()->active_in_hierarchy() && talk->txt_desc() != nullptr) {
+          test_support::offscreen_painter painter;
+          const auto drawn = painter.paint(app_).of(talk->txt_desc());
+          if (!drawn.empty() && !drawn.front()->content.empty()) return drawn.front()->content;
+        }
+    }
+    return {};
+  }
+
+  std::string data_dir_;
+};
+
+TEST_F(new_player_restarted, goes_on_where_it_stopped) {
+  start();
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  play_intro();
+  ASSERT_TRUE(reached_scene("story"));
+  close_first_comic();
+  ASSERT_TRUE(reached_scene("login"));
+  ASSERT_TRUE(make_account("Aria"));
+  const std::string uid = game_info_mgr::instance().uid();
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MAP_INTRO); }, 60 * 20));
+  ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
+  const std::string hero_pick_talk = [&] {
+    std::string line;
+    run_until([&] { return !(line = talk_drawn()).empty(); }, 60 * 10);
+    return line;
+  }();
+  ASSERT_FALSE(hero_pick_talk.empty()) << "the hero pick's guide draws no talk";
+
+  ASSERT_TRUE(restart_server_on(data_dir_));
+  restart_client(uid);
+  bool asked_nickname = false, intro_again = false;
+  ASSERT_TRUE(run_until([&] {
+    asked_nickname |= ns_popup::popup_mgr::instance().is_show(popup_index::NICKNAME_MAKE);
+    intro_again |= playing(tutorial_enum::STORY_MAP_INTRO);
+    return app_.scene_name() == "map" && playing(tutorial_enum::HERO_PICK);
+  }, 60 * 60)) << "at " << app_.scene_name();
+  EXPECT_FALSE(asked_nickname);
+  EXPECT_FALSE(intro_again);
+  EXPECT_TRUE(sent("account_register_req").empty()) << "the account is not made again";
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "Aria");
+  std::string line;
+  EXPECT_TRUE(run_until([&] { return !(line = talk_drawn()).empty(); }, 60 * 10));
+  EXPECT_EQ(line, hero_pick_talk) << "the frame draws the hero pick's guide where it stopped";
+}
 
 class intro_replay : public new_player {
  protected:
