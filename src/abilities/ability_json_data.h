@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/json_helper.h"
+
 namespace ns_ability {
 
 struct json_data {
@@ -17,7 +19,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("d", in_self.d);
     in_visit("d_b", in_self.d_b);
     in_visit("t", in_self.t);

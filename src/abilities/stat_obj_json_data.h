@@ -3,6 +3,8 @@
 // and a row of the stat-object ability table "data/equipment_ability".
 #include <cstdint>
 
+#include "frame/json_helper.h"
+
 namespace ns_stat_obj {
 
 struct json_data {
@@ -11,7 +13,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("o_i", in_self.o_i);
   }
 };
@@ -31,7 +33,7 @@ struct json_ability_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("a_i", in_self.a_i);
     in_visit("r_mi", in_self.r_mi);
     in_visit("r_ma", in_self.r_ma);

@@ -21,7 +21,7 @@ struct json_data {
   int32_t b_i = -1;  // a type the action may use (a base position)
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("b_i", in_self.b_i);
   }
 };
@@ -33,7 +33,7 @@ struct json_base_data {
   int32_t t_3 = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("t_1", in_self.t_1);
     in_visit("t_2", in_self.t_2);
     in_visit("t_3", in_self.t_3);
@@ -45,7 +45,7 @@ struct json_type_data {
   std::string n;  // language key of the name
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
   }
 };
@@ -56,7 +56,7 @@ struct json_all_data {
   std::string d;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("d", in_self.d);
   }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/json_helper.h"
+
 namespace ns_buff {
 
 struct json_data {
@@ -16,7 +18,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("t", in_self.t);
     in_visit("f", in_self.f);
     in_visit("d_a", in_self.d_a);

@@ -2,6 +2,8 @@
 // Records of "data/bullet" and "data/bullet_unit".
 #include <cstdint>
 
+#include "frame/json_helper.h"
+
 namespace ns_bullet {
 
 struct json_data {
@@ -12,7 +14,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("s_o", in_self.s_o);
     in_visit("m_t", in_self.m_t);
     in_visit("s", in_self.s);
@@ -29,7 +31,7 @@ struct json_bullet_unit_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("bu1_i", in_self.bu1_i);
     in_visit("bu2_i", in_self.bu2_i);
     in_visit("bu3_i", in_self.bu3_i);

@@ -31,7 +31,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("t", in_self.t);
     in_visit("f", in_self.f);
     in_visit("bu1_i", in_self.bu1_i);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/json_helper.h"
+
 namespace ns_skill {
 
 struct json_data {
@@ -18,7 +20,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("n_s_t", in_self.n_s_t);
     in_visit("d", in_self.d);
@@ -42,7 +44,7 @@ struct json_active_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("f", in_self.f);
     in_visit("a_t", in_self.a_t);
     in_visit("o_t", in_self.o_t);
@@ -61,7 +63,7 @@ struct json_passive_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("a_i", in_self.a_i);
   }
 };

@@ -28,28 +28,84 @@ void read_problems::add(size_t in_record, std::string_view in_what) {
   if (count_++ == 0) first_ = "record " + std::to_string(in_record) + ": " + std::string(in_what);
 }
 
+void read_problems::note(std::vector<key_note>& io_notes, size_t in_record, std::string_view in_key) {
+  for (key_note& each : io_notes)
+    if (each.key == in_key) {
+      ++each.records;
+      return;
+    }
+  // Past a few dozen keys the text is no table of ours; they need not all be kept.
+  if (io_notes.size() < 64) io_notes.push_back({std::string(in_key), in_record, 1});
+}
+
+std::string read_problems::names(const std::vector<key_note>& in_notes) {
+  // A text made of nothing but odd keys would otherwise make a line of any length.
+  constexpr size_t NAMED = 8;
+  std::string out;
+  for (size_t i = 0; i < in_notes.size() && i < NAMED; ++i) {
+    const key_note& each = in_notes[i];
+    if (i > 0) out += ", ";
+    out += "\"" + each.key + "\" (record " + std::to_string(each.first_record);
+    if (each.records > 1) out += " and " + std::to_string(each.records - 1) + " more";
+    out += ")";
+  }
+  if (in_notes.size() > NAMED) out += " and more keys";
+  return out;
+}
+
 std::string read_problems::text() const {
-  if (count_ <= 1) return first_;
-  return first_ + " (and " + std::to_string(count_ - 1) + " more)";
+  std::vector<std::string> parts;
+  if (count_ == 1) parts.push_back(first_);
+  if (count_ > 1) parts.push_back(first_ + " (and " + std::to_string(count_ - 1) + " more)");
+  if (!unknown_.empty())
+    parts.push_back(names(unknown_) +
+                    (unknown_.size() == 1 ? " is no key of this table" : " are no keys of this table"));
+  if (!missing_.empty()) parts.push_back(names(missing_) + (missing_.size() == 1 ? " is missing" : " are missing"));
+  std::string out;
+  for (const std::string& each : parts) out += (out.empty() ? "" : "; ") + each;
+  return out;
 }
 
 void field_reader::wrong_kind(std::string_view in_key, const rapidjson::Value& in_value, std::string_view in_wanted) {
   problems_.add(record_, "\"" + std::string(in_key) + "\" is " + kind_of(in_value) + ", not " + std::string(in_wanted));
 }
 
-const rapidjson::Value* field_reader::find(std::string_view in_key) {
-  if (cursor_ != object_.MemberEnd() && same_key(cursor_->name, in_key)) return &(cursor_++)->value;
-  for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it) {
-    if (same_key(it->name, in_key)) {
-      cursor_ = it + 1;
-      return &it->value;
-    }
-  }
+const rapidjson::Value* field_reader::take(rapidjson::Value::ConstMemberIterator in_member) {
+  taken_[static_cast<size_t>(in_member - object_.MemberBegin())] = true;
+  cursor_ = in_member + 1;
+  return &in_member->value;
+}
+
+const rapidjson::Value* field_reader::find(std::string_view in_key, bool in_required) {
+  if (cursor_ != object_.MemberEnd() && same_key(cursor_->name, in_key)) return take(cursor_);
+  for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it)
+    if (same_key(it->name, in_key)) return take(it);
+  if (in_required) problems_.add_missing(record_, in_key);
   return nullptr;
 }
 
-void field_reader::operator()(std::string_view in_key, int32_t& out_value) {
-  const rapidjson::Value* v = find(in_key);
+void field_reader::finish() {
+  // Only as many members as the record has fields were taken.
+  std::vector<const rapidjson::Value*> taken_names;
+  size_t i = 0;
+  for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it, ++i)
+    if (taken_[i]) taken_names.push_back(&it->name);
+  i = 0;
+  for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it, ++i) {
+    if (taken_[i]) continue;
+    const std::string_view key(it->name.GetString(), it->name.GetStringLength());
+    // A key written twice: one of them is read (a field took it), the other said.
+    bool repeated = false;
+    for (const rapidjson::Value* name : taken_names) repeated = repeated || same_key(*name, key);
+    if (repeated)
+      problems_.add(record_, "\"" + std::string(key) + "\" is written twice");
+    else
+      problems_.add_unknown(record_, key);
+  }
+}
+
+void field_reader::read(std::string_view in_key, int32_t& out_value, bool in_required) {
+  const rapidjson::Value* v = find(in_key, in_required);
   if (!v) return;
   if (v->IsInt()) {
     out_value = v->GetInt();
@@ -72,8 +128,8 @@ void field_reader::operator()(std::string_view in_key, int32_t& out_value) {
   wrong_kind(in_key, *v, "a whole number");
 }
 
-void field_reader::operator()(std::string_view in_key, float& out_value) {
-  const rapidjson::Value* v = find(in_key);
+void field_reader::read(std::string_view in_key, float& out_value, bool in_required) {
+  const rapidjson::Value* v = find(in_key, in_required);
   if (!v) return;
   // A non-finite float is written as null, so null reads back as the default unsaid.
   if (v->IsNull()) return;
@@ -88,8 +144,8 @@ void field_reader::operator()(std::string_view in_key, float& out_value) {
     problems_.add(record_, "\"" + std::string(in_key) + "\" is out of a float's range");
 }
 
-void field_reader::operator()(std::string_view in_key, std::string& out_value) {
-  const rapidjson::Value* v = find(in_key);
+void field_reader::read(std::string_view in_key, std::string& out_value, bool in_required) {
+  const rapidjson::Value* v = find(in_key, in_required);
   if (!v) return;
   if (v->IsString())
     out_value.assign(v->GetString(), v->GetStringLength());

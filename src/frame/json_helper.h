@@ -11,19 +11,27 @@
 //     template <class Self, class Visitor>
 //     static void visit_fields(Self& in_self, Visitor& in_visit) {
 //       unit_json_data::visit_fields(in_self, in_visit);  // base members first
-//       in_visit("i", in_self.i);
+//       in_visit("i", in_self.i, json_required);
 //       in_visit("n", in_self.n);
 //     }
 //   };
 //
-// Field kinds: int32_t, float, std::string. Reading: members the record lacks
-// are ignored, fields the record lacks keep their defaults, and a value of the
-// wrong kind (a text for an int, a fraction or an out-of-range number for an
-// int, a non-finite float) keeps the default too. An integral number written
-// as a decimal (3.0) is read into an int field. An array element that is not
-// an object is a null record; null is a table's way to leave a gap, any other
-// such element and every value of the wrong kind is said in the error text
-// (the records are still given).
+// Field kinds: int32_t, float, std::string. A field every record must carry
+// (one whose default would file the record wrongly: the index a table's
+// lookups read, the owner's key of an attachment table) is visited with
+// `json_required` as a third argument:
+//
+//     in_visit("i", in_self.i, json_required);
+//
+// Reading: a member the record lacks (a misspelt key) is ignored, a field the
+// record lacks keeps its default, and a value of the wrong kind (a text for an
+// int, a fraction or an out-of-range number for an int, a non-finite float)
+// keeps the default too. An integral number written as a decimal (3.0) is
+// read into an int field. An array element that is not an object is a null
+// record; null is a table's way to leave a gap. Everything else is said in
+// the error text, while the records are still given: any other element that
+// is not an object, every value of the wrong kind, each unknown member name
+// once per text, and each missing required field once per text.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -39,42 +47,77 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+// The mark of a field every record must carry (see above).
+struct json_required_t {
+  explicit json_required_t() = default;
+};
+inline constexpr json_required_t json_required{};
+
 namespace json_detail {
 
-// What a table text holds that its records cannot take: the first such
-// thing said, the others counted.
+// What a table text holds that its records cannot take: of the values of
+// the wrong kind the first is said and the others counted; each unknown
+// member name and each missing field is named once, with the first record
+// it was found in.
 class read_problems {
  public:
   void add(size_t in_record, std::string_view in_what);
-  bool empty() const { return count_ == 0; }
-  // "record 3: \"hp\" is a text, not a whole number (and 2 more)".
+  void add_unknown(size_t in_record, std::string_view in_key) { note(unknown_, in_record, in_key); }
+  void add_missing(size_t in_record, std::string_view in_key) { note(missing_, in_record, in_key); }
+  bool empty() const { return count_ == 0 && unknown_.empty() && missing_.empty(); }
+  // "record 3: \"hp\" is a text, not a whole number (and 2 more); \"Cg\" is
+  // no key of this table (record 0); \"cg\" is missing (record 0 and 14 more)".
   std::string text() const;
 
  private:
+  struct key_note {
+    std::string key;
+    size_t first_record;
+    size_t records;
+  };
+  static void note(std::vector<key_note>& io_notes, size_t in_record, std::string_view in_key);
+  static std::string names(const std::vector<key_note>& in_notes);
+
   size_t count_ = 0;
   std::string first_;
+  std::vector<key_note> unknown_;
+  std::vector<key_note> missing_;
 };
 
 // Copies one record object's members into the record's fields. Members are
 // usually in field order, so the next member is tried before a search. A
-// value of the wrong kind keeps the default and is noted in `io_problems`.
+// value of the wrong kind keeps the default and is noted in `io_problems`,
+// and so is a required field the object lacks; `finish` notes the members
+// no field took.
 class field_reader {
  public:
   field_reader(const rapidjson::Value& in_object, size_t in_record, read_problems& io_problems)
-      : object_(in_object), cursor_(in_object.MemberBegin()), record_(in_record), problems_(io_problems) {}
+      : object_(in_object), cursor_(in_object.MemberBegin()), record_(in_record), problems_(io_problems),
+        taken_(in_object.MemberCount(), false) {}
 
-  void operator()(std::string_view in_key, int32_t& out_value);
-  void operator()(std::string_view in_key, float& out_value);
-  void operator()(std::string_view in_key, std::string& out_value);
+  void operator()(std::string_view in_key, int32_t& out_value) { read(in_key, out_value, false); }
+  void operator()(std::string_view in_key, float& out_value) { read(in_key, out_value, false); }
+  void operator()(std::string_view in_key, std::string& out_value) { read(in_key, out_value, false); }
+  template <class T>
+  void operator()(std::string_view in_key, T& out_value, json_required_t) {
+    read(in_key, out_value, true);
+  }
+  // Names every member of the object that no field took.
+  void finish();
 
  private:
-  const rapidjson::Value* find(std::string_view in_key);
+  void read(std::string_view in_key, int32_t& out_value, bool in_required);
+  void read(std::string_view in_key, float& out_value, bool in_required);
+  void read(std::string_view in_key, std::string& out_value, bool in_required);
+  const rapidjson::Value* find(std::string_view in_key, bool in_required);
+  const rapidjson::Value* take(rapidjson::Value::ConstMemberIterator in_member);
   void wrong_kind(std::string_view in_key, const rapidjson::Value& in_value, std::string_view in_wanted);
 
   const rapidjson::Value& object_;
   rapidjson::Value::ConstMemberIterator cursor_;
   size_t record_;
   read_problems& problems_;
+  std::vector<bool> taken_;
 };
 
 using json_writer = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -87,6 +130,10 @@ class field_writer {
   void operator()(std::string_view in_key, const int32_t& in_value);
   void operator()(std::string_view in_key, const float& in_value);
   void operator()(std::string_view in_key, const std::string& in_value);
+  template <class T>
+  void operator()(std::string_view in_key, const T& in_value, json_required_t) {
+    (*this)(in_key, in_value);
+  }
 
  private:
   json_writer& writer_;
@@ -171,6 +218,7 @@ std::optional<json_helper::record_list<T>> json_helper::from_json(std::string_vi
     T& record = records.emplace_back(std::in_place).value();
     json_detail::field_reader reader(item, records.size() - 1, problems);
     T::visit_fields(record, reader);
+    reader.finish();
   }
   if (out_error && !problems.empty()) *out_error = problems.text();
   return records;

@@ -82,6 +82,47 @@ TEST(json_helper, values_of_the_wrong_kind_keep_the_default_and_are_said) {
   }
 }
 
+// A record whose index every row must carry.
+struct keyed_record {
+  int32_t i = -1;
+  int32_t v = 0;
+  template <class Self, class Visitor>
+  static void visit_fields(Self& in_self, Visitor& in_visit) {
+    in_visit("i", in_self.i, json_required);
+    in_visit("v", in_self.v);
+  }
+};
+
+// A misspelt key is named once however many rows carry it, with the first
+// row it is in; so is a required key a row lacks; the records still load.
+TEST(json_helper, unknown_keys_and_missing_required_ones_are_named_once_per_text) {
+  struct row {
+    const char* records;
+    const char* said;
+  };
+  const row rows[] = {
+      {R"({"i":0,"v":1},{"i":1})", ""},  // a field that is not required may be missing
+      {R"({"i":0,"V":1},{"i":1,"V":2},{"i":2,"v":3})", R"("V" (record 0 and 1 more) is no key of this table)"},
+      {R"({"I":0,"v":1})", R"("I" (record 0) is no key of this table; "i" (record 0) is missing)"},
+      {R"({"v":1},{"i":1,"x":2,"y":3},{"v":2})",
+       R"("x" (record 1), "y" (record 1) are no keys of this table; "i" (record 0 and 1 more) is missing)"},
+      {R"({"i":0,"i":1})", R"(record 0: "i" is written twice)"},
+      {R"({"i":"a","w":1})", R"(record 0: "i" is a text, not a whole number; "w" (record 0) is no key of this table)"},
+  };
+  for (const row& r : rows) {
+    std::string error;
+    auto records = helper().from_json<keyed_record>(std::string(R"({"infos":[)") + r.records + "]}", &error);
+    ASSERT_TRUE(records) << r.records;
+    EXPECT_EQ(error, r.said) << r.records;
+  }
+  auto twice = helper().from_json<keyed_record>(R"({"infos":[{"i":4,"i":5}]})");
+  ASSERT_TRUE(twice);
+  EXPECT_EQ(twice->front()->i, 4) << "the first of two is read";
+  std::vector<keyed_record> written(1);
+  written[0].i = 3;
+  EXPECT_EQ(helper().to_json(written), R"({"infos":[{"i":3,"v":0}]})") << "a required field is written as any other";
+}
+
 TEST(json_helper, an_element_that_is_not_an_object_is_said_unless_it_is_a_gap) {
   std::string error;
   auto records = helper().from_json<unit_record>(R"({"infos":[{"i":1},null,{"i":3}]})", &error);

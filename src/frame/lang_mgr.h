@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "frame/lang_enum.h"
+#include "frame/json_helper.h"
 
 class lang_mgr {
  public:
@@ -20,7 +21,7 @@ class lang_mgr {
     std::string s;  // the text
     template <class Self, class Visitor>
     static void visit_fields(Self& in_self, Visitor& in_visit) {
-      in_visit("i", in_self.i);
+      in_visit("i", in_self.i, json_required);
       in_visit("s", in_self.s);
     }
   };

@@ -23,6 +23,7 @@
 #include "frame/data_struct.h"
 #include "frame/json_helper.h"
 #include "frame/log_mgr.h"
+#include "frame/multicast_event.h"
 
 namespace local_json_data {
 
@@ -39,6 +40,10 @@ class local_data_base {
 
   const std::string& tag() const { return tag_; }
   const std::string& filename() const { return filename_; }
+
+  // Raised with "<path>: <reason>" when a table's text is there but gives no
+  // records at all (emptied, cut, not a table): the game goes on without it.
+  static inline multicast_event<void(const std::string&)> event_unreadable;
 
  protected:
   local_data_base(std::string in_tag, std::string in_filename)
@@ -124,7 +129,10 @@ int local_data_abstract<Model, Record>::load_data() {
   if (filename_.empty()) return 0;
   std::string error;
   auto records = json_helper::instance().from_file<Record>(filename_, &error);
-  if (!error.empty()) log_mgr::instance().log_error(tag_, filename_ + ": " + error);
+  if (!error.empty()) {
+    log_mgr::instance().log_error(tag_, filename_ + ": " + error);
+    if (!records) event_unreadable.dispatch(filename_ + ": " + error);
+  }
   if (!records || records->empty()) return 0;
   data_ = std::make_unique<map_type>();
   for (size_t i = 0; i < records->size(); ++i) {

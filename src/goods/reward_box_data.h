@@ -21,7 +21,7 @@ struct json_data {
   int32_t k_c = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("ct", in_self.ct);
     in_visit("k_i", in_self.k_i);
@@ -37,7 +37,7 @@ struct json_reward_data {
   int32_t r_v_ma = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("b_i", in_self.b_i);
+    in_visit("b_i", in_self.b_i, json_required);
     in_visit("r_t", in_self.r_t);
     in_visit("r_i", in_self.r_i);
     in_visit("r_v_mi", in_self.r_v_mi);

@@ -20,7 +20,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
   }
 };

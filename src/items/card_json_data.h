@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/json_helper.h"
+
 namespace ns_card {
 
 struct json_data {
@@ -16,7 +18,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("t", in_self.t);
     in_visit("s_i", in_self.s_i);
@@ -30,7 +32,7 @@ struct json_normal_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
   }
 };
 
@@ -44,7 +46,7 @@ struct json_ability_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("c_i", in_self.c_i);
+    in_visit("c_i", in_self.c_i, json_required);
     in_visit("a_i", in_self.a_i);
     in_visit("r_mi", in_self.r_mi);
     in_visit("r_ma", in_self.r_ma);
@@ -73,7 +75,7 @@ struct json_monster_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("m_i", in_self.m_i);
     in_visit("m_c", in_self.m_c);
     in_visit("r_t", in_self.r_t);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "abilities/stat_obj_json_data.h"
+#include "frame/json_helper.h"
 
 namespace ns_equipment {
 
@@ -32,7 +33,7 @@ struct json_stat_data_n {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("s_i", in_self.s_i);
     in_visit("s_mi", in_self.s_mi);
     in_visit("s_ma", in_self.s_ma);
@@ -62,7 +63,7 @@ struct json_base_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("n_s_t", in_self.n_s_t);
     in_visit("t", in_self.t);
@@ -115,7 +116,7 @@ struct json_set_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("i_w1", in_self.i_w1);
     in_visit("i_w2", in_self.i_w2);
@@ -147,7 +148,7 @@ struct json_deck_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("e_i", in_self.e_i);
     in_visit("c_t", in_self.c_t);
     in_visit("c_v", in_self.c_v);
@@ -171,7 +172,7 @@ struct json_hidden_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("b_i", in_self.b_i);
   }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "goods/reward_data.h"
+#include "frame/json_helper.h"
 
 namespace ns_obj_make {
 
@@ -36,7 +37,7 @@ struct json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("p", in_self.p);
     in_visit("c", in_self.c);
     in_visit("r_t", in_self.r_t);
@@ -51,7 +52,7 @@ struct json_condition_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("b_i", in_self.b_i);
+    in_visit("b_i", in_self.b_i, json_required);
     in_visit("t", in_self.t);
     in_visit("s_t1", in_self.s_t1);
     in_visit("s_t2", in_self.s_t2);

@@ -19,7 +19,7 @@ struct json_data {
   int32_t r_v = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("c_c", in_self.c_c);
     in_visit("r_t", in_self.r_t);

@@ -19,7 +19,7 @@ struct json_data {
   std::string n;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("a_t", in_self.a_t);
     in_visit("n", in_self.n);
   }
@@ -34,7 +34,7 @@ struct json_level_data {
   int32_t r_v = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("b_i", in_self.b_i);
+    in_visit("b_i", in_self.b_i, json_required);
     in_visit("l", in_self.l);
     in_visit("c_c", in_self.c_c);
     in_visit("r_t", in_self.r_t);

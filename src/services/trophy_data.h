@@ -33,7 +33,7 @@ struct json_data {
   int32_t b_c = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("t", in_self.t);
     in_visit("n", in_self.n);
     in_visit("m_l", in_self.m_l);
@@ -104,7 +104,7 @@ struct json_reward_list_data {
   int32_t l_3 = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("l_1", in_self.l_1);
     in_visit("l_2", in_self.l_2);
     in_visit("l_3", in_self.l_3);

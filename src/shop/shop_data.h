@@ -16,7 +16,7 @@ struct json_data {
   int32_t v = -1;
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("cg", in_self.cg);
     in_visit("g_t", in_self.g_t);
     in_visit("c", in_self.c);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/json_helper.h"
+
 namespace ns_unit {
 
 struct unit_json_data {
@@ -59,7 +61,7 @@ struct unit_json_data {
 
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
-    in_visit("i", in_self.i);
+    in_visit("i", in_self.i, json_required);
     in_visit("n", in_self.n);
     in_visit("n_s_t", in_self.n_s_t);
     in_visit("f", in_self.f);

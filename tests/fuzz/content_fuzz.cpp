@@ -4,8 +4,8 @@
 // client's own tables, the next byte picking its load step), the rest is
 // the file, read by the real loader from a scratch content folder.
 // Besides not crashing: a table whose text is not a whole table (emptied,
-// cut, flipped, another shape) says so in a line naming its file; a table
-// that loads writes back to the same records;
+// cut, flipped, another shape, a misspelt key) says so in a line naming its
+// file; a table that loads writes back to the same records;
 // a skeleton that loads is consistent (parents before children, events
 // defined, times sorted inside the animation); loaded clips and sprites
 // carry the path they were asked for.
@@ -65,16 +65,31 @@ bool is_table_shaped(std::string_view in_text) {
   return infos != doc.MemberEnd() && infos->value.IsArray();
 }
 
+// A record of the table holds a member its record class lacks (a misspelt key).
+bool has_unknown_member(std::string_view in_text) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseIterativeFlag>(in_text.data(), in_text.size());
+  for (const auto& item : doc["infos"].GetArray()) {
+    if (!item.IsObject()) continue;
+    for (const auto& member : item.GetObject()) {
+      const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+      if (key != "i" && key != "f" && key != "n") return true;
+    }
+  }
+  return false;
+}
+
 // Loads the table from its file as start-up does; a text that is not a
-// whole table must be said in a line naming the file. Returns the load's result.
-int load_saying_damage(local_json_data::local_data_base& io_table, std::string_view in_text) {
+// whole table, or (`in_keys_known`) one with a key its records lack, must
+// be said in a line naming the file. Returns the load's result.
+int load_saying_damage(local_json_data::local_data_base& io_table, std::string_view in_text, bool in_keys_known) {
   bool said = false;
   engine::set_diagnostic_sink([&said, &io_table](std::string_view, std::string_view in_line) {
     said = said || in_line.find(io_table.filename() + ": ") != std::string_view::npos;
   });
   const int loaded = io_table.load_data();
   engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
-  if (!said && !is_table_shaped(in_text)) std::abort();
+  if (!said && (!is_table_shaped(in_text) || (in_keys_known && has_unknown_member(in_text)))) std::abort();
   return loaded;
 }
 
@@ -91,7 +106,7 @@ std::filesystem::path next_content_dir() {
 void fuzz_table(const std::filesystem::path& in_dir, std::string_view in_text) {
   fuzz_support::write_file(in_dir / "data/fuzz_table.json", in_text);
   table t;
-  if (load_saying_damage(t, in_text) != 1) return;
+  if (load_saying_damage(t, in_text, true) != 1) return;
   const json_helper& json = json_helper::instance();
   const auto records = json.from_json<record>(in_text);
   if (!records || t.item_count() > static_cast<int>(records->size())) std::abort();
@@ -158,7 +173,7 @@ void fuzz_client_table(const std::filesystem::path& in_dir, std::string_view in_
   local_json_data::local_data_base* table = table_load_order::instance().table_at(static_cast<int>(which) + 1);
   if (!table) return;
   fuzz_support::write_file(in_dir / (table->filename() + ".json"), rest);
-  if (load_saying_damage(*table, rest) == 1) {
+  if (load_saying_damage(*table, rest, false) == 1) {
     const int count = table->item_count();
     if (count < 0 || static_cast<size_t>(count) > rest.size()) std::abort();
   }
