@@ -47,8 +47,6 @@ inline size_t kind_of(std::string_view in_key) {
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
     // Buttons without a caption or with a raw key
-    {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage", "At a fork the next stage is chosen on the map: the button names no stage and its title above it says what it leads to"},  // (870,504 160x40) draws no caption or picture
-    {"popup 26 at 952x538", "button shows nothing: obj_next_stage/btn_next_stage", "At a fork the next stage is chosen on the map: the button names no stage and its title above it says what it leads to"},  // (609,353 112x28) draws no caption or picture
     // Parts off their panel, figures out of their boxes
     {"popup 19", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (965,203 60x100) passes contents/party/formation/obj_unit_center_mid (995,297 110x110)
     {"popup 19 at 952x538", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (674,141 46x74) passes contents/party/formation/obj_unit_center_mid (697,208 77x77)
