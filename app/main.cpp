@@ -191,11 +191,12 @@ int main(int argc, char** argv) {
   client::compose(app);
   // Once the start-up (the login scene) has loaded the tables, every
   // picture name is known: the first scene after it says how many fell back.
-  app.add_scene_listener([&art, said = false, first = cl.tool.empty() ? std::string(client::FIRST_SCENE)
-                                                                      : std::string(client::tool_scene(cl.tool))](
-                             const std::string& in_name) mutable {
-    if (said || in_name == first) return;
-    said = true;
+  // (The app calls a copy of each listener: the flag is shared.)
+  app.add_scene_listener([&art, said = std::make_shared<bool>(false),
+                          first = cl.tool.empty() ? std::string(client::FIRST_SCENE) : std::string(client::tool_scene(cl.tool))](
+                             const std::string& in_name) {
+    if (*said || in_name == first) return;
+    *said = true;
     std::printf("%s\n", engine::art_start_line(art).c_str());
     std::fflush(stdout);
   });

@@ -31,6 +31,11 @@ namespace engine::window {
 
 namespace {
 
+// Art's mean colour as drawn with that alpha.
+SDL_Color as_drawn(SDL_Color in_mean, Uint8 in_alpha) {
+  return {in_mean.r, in_mean.g, in_mean.b, static_cast<Uint8>(in_mean.a * in_alpha / 255)};
+}
+
 // The longest side smooth art is kept at whole; beyond it only the part in view is made.
 constexpr int MAX_SMOOTH_SIDE = 3072;
 
@@ -347,7 +352,8 @@ SDL_Texture* scene_painter::world_texture(const renderer& in_body, color& io_tin
   if (SDL_Texture* art = body != nullptr && !body->get_sprite() ? frame_art(obj) : nullptr) {
     // The picture in its own colours; the body's colour says only how clear it is.
     io_tint.a *= body->get_color().a;
-    note(drawn::kind::picture, obj.get_component<art_frame>()->picture(), in_box, tint_of({1, 1, 1, io_tint.a}, io_tint.a), nullptr);
+    note(drawn::kind::picture, obj.get_component<art_frame>()->picture(), in_box,
+         as_drawn(textures_.source_of(art)->mean, to_byte(io_tint.a)), nullptr);
     io_tint = {1, 1, 1, io_tint.a};
     return art;
   }
@@ -619,9 +625,10 @@ bool scene_painter::paint_art_frame(const image& in_image, const screen_quad& in
   SDL_Texture* tex = textures_.art(name);
   const sprite_textures::source* pixels = tex ? textures_.source_of(tex) : nullptr;
   if (!pixels) return false;
-  // The frame in its own colours; the image's colour says only how clear it is.
+  // The frame in its own colours; the image's colour says only how clear it
+  // is. It is told by its mean colour, what a text over it reads against.
   const SDL_Color shade{255, 255, 255, in_tint.a};
-  note(drawn::kind::picture, name, bounds(in_quad), shade, &in_image);
+  note(drawn::kind::picture, name, bounds(in_quad), as_drawn(pixels->mean, in_tint.a), &in_image);
   quad_style style;
   style.tint = shade;
   const art_edges& b = pixels->slice;

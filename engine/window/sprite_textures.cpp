@@ -32,6 +32,22 @@ uint32_t name_hash(std::string_view in_name) {
   return h;
 }
 
+// The mean of the pixels' colours, each weighted by its alpha, and the mean alpha.
+SDL_Color mean_colour(const SDL_Surface& in_pixels) {
+  uint64_t r = 0, g = 0, b = 0, a = 0;
+  for (int y = 0; y < in_pixels.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in_pixels.pixels) +
+                                                        static_cast<ptrdiff_t>(y) * in_pixels.pitch);
+    for (int x = 0; x < in_pixels.w; ++x) {
+      const uint32_t p = row[x], pa = p >> 24;
+      r += ((p >> 16) & 0xFFu) * pa, g += ((p >> 8) & 0xFFu) * pa, b += (p & 0xFFu) * pa, a += pa;
+    }
+  }
+  const uint64_t count = static_cast<uint64_t>(in_pixels.w) * static_cast<uint64_t>(in_pixels.h);
+  if (a == 0 || count == 0) return {0, 0, 0, 0};
+  return {static_cast<Uint8>(r / a), static_cast<Uint8>(g / a), static_cast<Uint8>(b / a), static_cast<Uint8>(a / count)};
+}
+
 }  // namespace
 
 SDL_Color placeholder_color(std::string_view in_name) {
@@ -121,6 +137,7 @@ SDL_Texture* sprite_textures::art_picture(const std::string& in_key) {
   source& kept = sources_.at(tex);
   kept.smooth = row->filter == art_filter::smooth;
   kept.slice = slice;
+  kept.mean = mean_colour(*pixels);
   SDL_SetTextureScaleMode(tex, kept.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return tex;
 }

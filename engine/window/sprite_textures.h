@@ -50,6 +50,8 @@ class sprite_textures {
     bool smooth = false;
     // A frame's nine-slice borders in source pixels; all 0 for none.
     art_edges slice;
+    // Art's mean colour, what a frame drawn in it reads as behind a text.
+    SDL_Color mean{255, 255, 255, 255};
   };
 
   SDL_Texture* get(const sprite& in_sprite);

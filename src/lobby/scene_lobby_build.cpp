@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_graphic.h"
@@ -78,6 +79,7 @@ void build_button(engine::game_object& in_hud, const hud_button& in_button, int 
   auto* box = obj->add_component<engine::image>();
   box->set_raycast_target(true);
   box->set_color(BUTTON_COLOR);
+  obj->add_component<engine::art_frame>()->set_picture(engine::frame_picture::BUTTON, engine::frame_picture::BUTTON_DISABLED);
   obj->add_component<engine::button>();
   label(*obj, "txt", in_button.label_key);
 }

@@ -46,7 +46,6 @@ inline size_t kind_of(std::string_view in_key) {
 }
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
-    // Buttons without a caption or with a raw key
     // Parts off their panel, figures out of their boxes
     {"popup 19", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (965,203 60x100) passes contents/party/formation/obj_unit_center_mid (995,297 110x110)
     {"popup 19 at 952x538", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (674,141 46x74) passes contents/party/formation/obj_unit_center_mid (697,208 77x77)

@@ -11,9 +11,11 @@
 #include "battle/stage_battle/scene_game.h"
 #include "battle/stage_battle/stage_battle_enums.h"
 #include "e2e/composed_client_fixture.h"
+#include "engine/art_set.h"
 #include "engine/game_object.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_camera.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_graphic.h"
 #include "engine/world.h"
 #include "frame/loading.h"
@@ -135,8 +137,11 @@ class game_screens : public e2e_support::composed_client_test {
     ASSERT_GT(box.x1 - box.x0, 10);
     ASSERT_GT(box.y1 - box.y0, 10);
     // A picture without a sprite shows its own colour (one with a sprite, the
-    // sprite's; a pulsing one, its colour blended with what lies behind).
-    if (!picture->get_sprite() && fill.a >= 1.0f) {
+    // sprite's; one in an art frame, the frame's; a pulsing one, its colour
+    // blended with what lies behind).
+    const auto* frame = picture->owner()->get_component<engine::art_frame>();
+    const bool in_art = frame != nullptr && engine::art_set::current().state(frame->picture()) == engine::art_state::art;
+    if (!picture->get_sprite() && fill.a >= 1.0f && !in_art) {
       EXPECT_TRUE(shows(in_frame.at({box.x0 + 4, box.y0 + 4}), fill.r, fill.g, fill.b));
     }
     const SDL_Color ground = in_frame.at({box.x0 + 4, box.y0 + 4});

@@ -67,8 +67,9 @@ TEST_F(hero_manage_drawn, empty_equipment_slots_show_their_slots_symbol) {
     const auto* symbol = slot->find_child("img_symbol")->get_component<engine::image>();
     const std::vector<const drawn*> shown = frame.of(symbol);
     ASSERT_EQ(shown.size(), 1u);
-    // Its slot's symbol (drawn as its stand-in while the symbol has no art), not a plain box.
-    EXPECT_EQ(shown[0]->what, drawn::kind::stand_in) << "drawn as \"" << shown[0]->content << "\"";
+    // Its slot's symbol (its art, or its stand-in while the symbol has none), not a plain box.
+    EXPECT_TRUE(shown[0]->what == drawn::kind::picture || shown[0]->what == drawn::kind::stand_in)
+        << "drawn as \"" << shown[0]->content << "\"";
     EXPECT_TRUE(within(shown[0]->box, box_of(*slot))) << box_text(shown[0]->box);
   }
   // The weapon slot's symbol is the one of the hero's weapon kind.

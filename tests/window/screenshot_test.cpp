@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/app.h"
+#include "engine/art_set.h"
+#include "engine/ui_art_frame.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/login_loading.h"
@@ -97,7 +99,15 @@ TEST_F(login_screenshot, a_common_popup_shows_its_button_where_its_rectangle_is)
   EXPECT_EQ(window_->save_png(artefact("common_popup.png")), 1);
   const auto c = button->get_component<engine::rect_transform>()->world_corners();
   const engine::color tint = button->get_component<engine::image>()->get_color();
-  // Inside the button's corner (its label sits in the middle), and just outside it.
+  // Inside the button's corner (its label sits in the middle), and just
+  // outside it: its own colour, or, drawn in the art set's button frame,
+  // the frame's pixels, which are not what lies beside the button.
+  const engine::art_frame* frame = button->get_component<engine::art_frame>();
+  if (frame != nullptr && engine::art_set::current().state(frame->picture()) == engine::art_state::art) {
+    const SDL_Color inside = pixel_at({c[0].x + 3.0f, c[0].y + 3.0f});
+    EXPECT_FALSE(shows(pixel_at({c[0].x - 3.0f, c[0].y + 3.0f}), inside.r / 255.0f, inside.g / 255.0f, inside.b / 255.0f));
+    return;
+  }
   EXPECT_TRUE(shows(pixel_at({c[0].x + 3.0f, c[0].y + 3.0f}), tint.r, tint.g, tint.b));
   EXPECT_TRUE(shows(pixel_at({c[2].x - 3.0f, c[2].y - 3.0f}), tint.r, tint.g, tint.b));
   EXPECT_FALSE(shows(pixel_at({c[0].x - 3.0f, c[0].y + 3.0f}), tint.r, tint.g, tint.b));

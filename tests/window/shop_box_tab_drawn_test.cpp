@@ -65,7 +65,9 @@ TEST_P(shop_box_tab_drawn, boxes_show_their_picture_and_a_legible_summary_and_th
     SCOPED_TRACE(box->gacha_box_index());
     const auto pictures = frame.of(box->owner()->find_child("img_pic")->get_component<engine::image>());
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0]->what, drawn::kind::stand_in) << "the box's picture, not a plain patch";
+    // Its art, or its stand-in while it has none.
+    EXPECT_TRUE(pictures[0]->what == drawn::kind::picture || pictures[0]->what == drawn::kind::stand_in)
+        << "the box's picture, not a plain patch";
     const SDL_FRect card = box_of(*box->owner());
     int lines = 0;
     for (const char* column : {"txt_desc", "txt_desc_more"})
@@ -81,7 +83,11 @@ TEST_P(shop_box_tab_drawn, boxes_show_their_picture_and_a_legible_summary_and_th
   const std::string read = read_in(frame, box_of(*counter));
   EXPECT_NE(read.find(lang_mgr::instance().get_text("KEY_STONE")), std::string::npos) << read;
   bool icon = false;
-  for (const drawn* d : frame.inside(box_of(*counter))) icon |= d->what == drawn::kind::stand_in;
+  // Its art, or its stand-in while it has none.
+  for (const drawn* d : frame.inside(box_of(*counter)))
+    icon |= (d->what == drawn::kind::picture && d->source != nullptr &&
+             dynamic_cast<const engine::image*>(d->source)->get_sprite() != nullptr) ||
+            d->what == drawn::kind::stand_in;
   EXPECT_TRUE(icon) << "the key stone's icon beside the count";
 }
 
