@@ -43,6 +43,8 @@ constexpr int MAX_SMOOTH_SIDE = 3072;
 constexpr const char* TAG = "window.painter";
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
 constexpr float BONE_BOX = 6.0f;
+// A canvas figure's bones spanning less than this (pixels) are no body to stand in.
+constexpr float MIN_FIGURE_BODY = 16.0f;
 // The world height a figure's whole frame stands for: a battle figure's
 // frame is about a unit's body high at the battle camera's size.
 constexpr float FIGURE_FRAME_WORLD_HEIGHT = 1.0f;
@@ -486,16 +488,20 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
   } else if (const auto* txt = as<text>(in_graphic)) {
     paint_text(*txt, quad);
   } else if (const auto* sk = as<skeleton_graphic>(in_graphic)) {
-    // A figure on a canvas stands in its rectangle, mirrored with it.
-    const figure_place place{{}, 0.0f, quad[3].x < quad[0].x, bounds(quad)};
+    std::vector<SDL_FPoint> points;
+    if (const auto& pose = sk->get_skeleton())
+      for (const skeleton_bone& b : pose->bones()) {
+        const vec2 s = in_to_screen(rt->local_to_world({b.world_x, b.world_y}));
+        points.push_back(to_window(s.x, s.y));
+      }
+    // A figure on a canvas stands where its body is (the box around its
+    // bones), or in its rectangle where the bones span no body; mirrored
+    // with the rectangle.
+    SDL_FRect fit = points.empty() ? bounds(quad) : bounds(points, BONE_BOX);
+    if (fit.w < MIN_FIGURE_BODY || fit.h < MIN_FIGURE_BODY) fit = bounds(quad);
+    const figure_place place{{}, 0.0f, quad[3].x < quad[0].x, fit};
     const bool pictured = in_graphic.visible_alpha() > 0.0f && paint_figure(*sk, place);
     if (!pictured || debug_figures_) {
-      std::vector<SDL_FPoint> points;
-      if (const auto& pose = sk->get_skeleton())
-        for (const skeleton_bone& b : pose->bones()) {
-          const vec2 s = in_to_screen(rt->local_to_world({b.world_x, b.world_y}));
-          points.push_back(to_window(s.x, s.y));
-        }
       const vec2 pivot = in_to_screen(rt->local_to_world({0.0f, 0.0f}));
       paint_bones(*sk, points, to_window(pivot.x, pivot.y), pictured);
     }

@@ -45,9 +45,12 @@ class full_party_drawn : public painted_client_test {
   static bool near(SDL_FPoint a, SDL_FPoint b, float in_margin) {
     return std::abs(a.x - b.x) <= in_margin && std::abs(a.y - b.y) <= in_margin;
   }
-  // Two offsets along one axis: both none (under a pixel) or both one way.
+  // Where a figure stands: the middle of its foot (figures differ in height).
+  static SDL_FPoint foot(const SDL_FRect& in_box) { return {in_box.x + in_box.w / 2.0f, in_box.y + in_box.h}; }
+  // Two offsets along one axis: both none (under two pixels: a figure is
+  // placed on whole pixels) or both one way.
   static bool same_side(float a, float b) {
-    const bool a_none = std::abs(a) < 1.0f, b_none = std::abs(b) < 1.0f;
+    const bool a_none = std::abs(a) < 2.0f, b_none = std::abs(b) < 2.0f;
     return a_none == b_none && (a_none || (a > 0.0f) == (b > 0.0f));
   }
   // From the map: stage 1's node, then the stage select's formation tab.
@@ -198,7 +201,7 @@ TEST_F(full_party_drawn, the_editors_preview_stands_every_hero_apart_where_its_s
       EXPECT_FALSE(overlap(f, g)) << "and the one at " << box_text(g);
       // Left of, right of, above or below one another as their slots are.
       const float slot_dx = figures[j].slot.x - figures[i].slot.x, slot_dy = figures[j].slot.y - figures[i].slot.y;
-      const float dx = centre(g).x - centre(f).x, dy = centre(g).y - centre(f).y;
+      const float dx = foot(g).x - foot(f).x, dy = foot(g).y - foot(f).y;
       EXPECT_TRUE(same_side(slot_dx, dx) && same_side(slot_dy, dy)) << "and the one at " << box_text(g);
     }
   }
