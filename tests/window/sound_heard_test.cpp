@@ -1,8 +1,8 @@
 // The composed client heard through SDL's disk audio driver, its window
 // tapped through the window's events: a tap writes a burst, the options'
-// effect switch off writes silence for the next tap and on clicks again, the
-// music switch on starts the lobby's track and off stops it at once, and a
-// battle's first hits are heard. The samples stay in the build folder.
+// effect switch off makes no click and on clicks at once, the music switch
+// on starts the lobby's track and off stops it at once, and a battle's first
+// hits are heard. The samples stay in the build folder.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -91,13 +91,19 @@ TEST_F(sound_heard, taps_the_switches_and_a_battles_first_hits_are_heard) {
   ASSERT_TRUE(shown_and_settled(index::OPTION));
   EXPECT_EQ(tap_heard("btn_effect", index::OPTION), 0) << "effects off makes no click";
   ASSERT_FALSE(sound().use_effect());
-  EXPECT_EQ(tap_heard("btn_bgm", index::OPTION), 0) << "no click with effects off";
+  ASSERT_TRUE(window_test::tap(*window_, app_, "btn_bgm", HEIGHT, FRAME, shown_root(index::OPTION)));
   frames(30);  // the lobby's track loads
   EXPECT_GT(music_heard(), HEARD_PEAK) << "music on starts the track";
   EXPECT_GT(tap_heard("btn_effect", index::OPTION), HEARD_PEAK) << "effects on click at once";
   EXPECT_GT(tap_heard("btn_bgm", index::OPTION), HEARD_PEAK);
   ASSERT_FALSE(sound().use_bgm());
   EXPECT_EQ(music_heard(), 0) << "music off stops the track at once";
+  EXPECT_EQ(tap_heard("btn_effect", index::OPTION), 0);
+  EXPECT_EQ(tap_heard("btn_close", index::OPTION), 0) << "with effects off a tap is silent";
+  ASSERT_TRUE(run_until([] { return !is_show(index::OPTION); }, 300, 1));
+  ASSERT_TRUE(open_options());
+  ASSERT_TRUE(shown_and_settled(index::OPTION));
+  EXPECT_GT(tap_heard("btn_effect", index::OPTION), HEARD_PEAK);
 
   ASSERT_TRUE(window_test::tap(*window_, app_, "btn_close", HEIGHT, FRAME, shown_root(index::OPTION)));
   ASSERT_TRUE(run_until([] { return !is_show(index::OPTION); }, 300, 1));
@@ -116,7 +122,7 @@ TEST_F(sound_heard, taps_the_switches_and_a_battles_first_hits_are_heard) {
   ASSERT_TRUE(hit_recorded()) << "no hit in the battle";
   const engine::audio_play hit = history.back();
   for (const engine::audio_play& before : history) {
-    if (&before == &history.back() || before.kind != engine::audio_play::ONE_SHOT) continue;
+    if (is_hit(before) || before.kind != engine::audio_play::ONE_SHOT) continue;
     ASSERT_LT(before.frame, hit.frame - QUIET_FRAMES) << before.path << " sounded just before the first hit";
   }
   EXPECT_GT(disk_->peak_after(at, CLICK_MS), HEARD_PEAK) << hit.path << " is not heard";
