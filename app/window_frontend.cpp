@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/window/sdl_window.h"
 #include "frame/game_mgr.h"
+#include "sound_output.h"
 #include "window_services.h"
 
 namespace client {
@@ -54,6 +55,7 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
     options.debug_figures = in_cl.debug_figures;
     window = engine::window::sdl_window::open(options);
   }
+  const sound_output sound(window != nullptr);
   if (!window) {
     in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless, .after_frame = in_keep_going});
     if (in_cl.screenshot.empty()) return 0;

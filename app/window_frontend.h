@@ -2,7 +2,8 @@
 // The client's choice of back end and its frame loop. Unless --headless,
 // the client opens a window at the engine's screen size and draws every
 // frame that changed; when no window can be opened (no display, no video driver) one line
-// says so and it runs headless, paced as before. In the window, the close
+// says so and it runs headless, paced as before. The window plays the
+// game's sound (sound_output.h); headless, it is silent. In the window, the close
 // button quits through the game's own quit path, the window modes the game
 // asks for (the options' sizes, the tools' window) resize it, and --screenshot writes the frame after the last one run.
 #include <functional>

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/audio_output.h"
 #include "engine/game_object.h"
 #include "frame/battle_mgr.h"
 #include "frame/resource_objects.h"
@@ -272,6 +275,31 @@ TEST_F(sound_test, server_volumes_set_switches_without_sending) {
   EXPECT_FALSE(mgr_->use_effect());
   EXPECT_FLOAT_EQ(mgr_->volume_bgm(), 0.4f);
   EXPECT_TRUE(sent_.empty());
+}
+
+// --- what the output is asked -------------------------------------------------
+
+struct output_calls final : engine::audio_output {
+  std::vector<std::string> calls;
+  void play_track(std::string_view in_clip, bool, float) override { calls.push_back("track " + std::string(in_clip)); }
+  void stop_track() override { calls.emplace_back("stop track"); }
+  void play_effect(std::string_view in_clip, float) override { calls.push_back("effect " + std::string(in_clip)); }
+  void stop_effects() override { calls.emplace_back("stop effects"); }
+  void prepare_effect(std::string_view in_clip) override { calls.push_back("prepare " + std::string(in_clip)); }
+};
+
+TEST_F(sound_test, the_switches_silence_the_output_at_once) {
+  output_calls out;
+  engine::set_audio_output(&out);
+  ASSERT_EQ(mgr_->play_effect(effect::BTN_CLICK, 1.0f, false), 1);
+  mgr_->effect_set(false, false);
+  mgr_->effect_set(true, false);  // on again cuts nothing
+  ASSERT_EQ(mgr_->play_bgm(group::WORLD, 0, true), 1);
+  step(2);  // the track loads
+  mgr_->bgm_set(false, false);
+  engine::set_audio_output(nullptr);
+  EXPECT_EQ(out.calls, (std::vector<std::string>{"effect sound/effect/btn_click", "stop effects", "stop track",
+                                                 "track sound/bgm/world1", "stop track"}));
 }
 
 }  // namespace
