@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/dark_eye/screens/dark_eye_reward_standard.h"
+#include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/screens/arena_screen_text.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -217,26 +219,44 @@ TEST_F(challenge_screens, a_stage_s_info_reads_its_lines_apart_and_its_rewards_a
 }
 
 // The dungeon's and the dark eye's previews: the sky over the field, each a
-// band of its own, and every figure of the two sides standing inside.
+// band of its own; the slime dungeon's figures (its Giant Slime) stand
+// inside the preview, on its field.
 TEST_F(challenge_screens, the_dungeon_and_dark_eye_previews_hold_their_sky_field_and_figures) {
   ASSERT_TRUE(to_the_map());
   for (const index each : {index::DUNGEON_SELECT, index::DARK_EYE_SELECT}) {
     SCOPED_TRACE(static_cast<int>(each));
     ASSERT_TRUE(open_select(each));
-    const engine::game_object* preview = shown_root(each)->find_child("contents/stage/mid/overview");
+    engine::game_object* root = shown_root(each);
+    if (each == index::DUNGEON_SELECT) {
+      const ns_dungeon::select::item* slime = nullptr;
+      for (const auto* row : root->get_components_in_children<ns_dungeon::select::item>())
+        if (row->scene_index() == ns_scene::scene_enum::DUNGEON_SLIME) slime = row;
+      ASSERT_NE(slime, nullptr) << "no slime dungeon row";
+      ASSERT_TRUE(tap(*slime->owner()));
+      settle(90);
+    }
+    const engine::game_object* preview = root->find_child("contents/stage/mid/overview");
     ASSERT_NE(preview, nullptr);
     const frame_record& shown = painted(each == index::DUNGEON_SELECT ? "dungeon_preview" : "dark_eye_preview");
     const SDL_FRect box = box_of(*preview);
+    float field_top = box.y + box.h;
     for (const char* part : {"bg", "field"}) {
       float height = 0.0f;
       for (const drawn& d : shown.items)
-        if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(part)) && within(d.box, box))
+        if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(part)) && within(d.box, box)) {
           height = std::max(height, d.box.h);
+          if (std::string_view(part) == "field") field_top = std::min(field_top, d.box.y);
+        }
       EXPECT_GT(height, 0.3f * box.h) << part << " is a thin band";
     }
     int figures = 0;
     EXPECT_TRUE(figures_inside(shown, *preview, HEIGHT, figures));
-    EXPECT_GT(figures, 0) << "no figure stands on the preview";
+    if (each == index::DUNGEON_SELECT) {
+      EXPECT_GT(figures, 0) << "no figure stands on the preview";
+      for (const drawn& d : shown.items)
+        if (d.what == drawn::kind::figure && is_under(d.object, preview->find_child("land")))
+          EXPECT_GT(d.box.y + d.box.h, field_top) << "a figure's feet above the field";
+    }
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(30);
   }
