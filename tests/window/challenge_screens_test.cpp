@@ -253,9 +253,10 @@ TEST_F(challenge_screens, the_dungeon_and_dark_eye_previews_hold_their_sky_field
     EXPECT_TRUE(figures_inside(shown, *preview, HEIGHT, figures));
     if (each == index::DUNGEON_SELECT) {
       EXPECT_GT(figures, 0) << "no figure stands on the preview";
-      for (const drawn& d : shown.items)
-        if (d.what == drawn::kind::figure && is_under(d.object, preview->find_child("land")))
-          EXPECT_GT(d.box.y + d.box.h, field_top) << "a figure's feet above the field";
+      for (const drawn& d : shown.items) {
+        if (d.what != drawn::kind::figure || !is_under(d.object, preview->find_child("land"))) continue;
+        EXPECT_GT(d.box.y + d.box.h, field_top) << "a figure's feet above the field";
+      }
     }
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(30);
