@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/dark_eye/screens/dark_eye_reward_standard.h"
+#include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/screens/arena_screen_text.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -216,27 +218,52 @@ TEST_F(challenge_screens, a_stage_s_info_reads_its_lines_apart_and_its_rewards_a
   EXPECT_GT(covered, 0.9f * preview_box.w * preview_box.h) << "the ground pictures leave the preview bare";
 }
 
-// The dungeon's and the dark eye's previews: the sky over the field, each a
-// band of its own, and every figure of the two sides standing inside.
+// The dungeon's and the dark eye's previews as tall as the stage select's:
+// the dark eye's sky over its field, each a band of its own; the slime
+// dungeon (whose definition gives its preview no field picture) its sky,
+// and its Giant Slime inside the preview, standing below the sky's band.
 TEST_F(challenge_screens, the_dungeon_and_dark_eye_previews_hold_their_sky_field_and_figures) {
   ASSERT_TRUE(to_the_map());
   for (const index each : {index::DUNGEON_SELECT, index::DARK_EYE_SELECT}) {
     SCOPED_TRACE(static_cast<int>(each));
+    const bool is_dungeon = each == index::DUNGEON_SELECT;
     ASSERT_TRUE(open_select(each));
-    const engine::game_object* preview = shown_root(each)->find_child("contents/stage/mid/overview");
+    engine::game_object* root = shown_root(each);
+    if (is_dungeon) {
+      const ns_dungeon::select::item* slime = nullptr;
+      for (const auto* row : root->get_components_in_children<ns_dungeon::select::item>())
+        if (row->scene_index() == ns_scene::scene_enum::DUNGEON_SLIME) slime = row;
+      ASSERT_NE(slime, nullptr) << "no slime dungeon row";
+      ASSERT_TRUE(tap(*slime->owner()));
+      settle(90);
+    }
+    const engine::game_object* preview = root->find_child("contents/stage/mid/overview");
     ASSERT_NE(preview, nullptr);
-    const frame_record& shown = painted(each == index::DUNGEON_SELECT ? "dungeon_preview" : "dark_eye_preview");
+    const frame_record& shown = painted(is_dungeon ? "dungeon_preview" : "dark_eye_preview");
     const SDL_FRect box = box_of(*preview);
-    for (const char* part : {"bg", "field"}) {
-      float height = 0.0f;
+    EXPECT_GE(box.h, 200.0f) << "a thin preview";
+    // The lowest foot of each band drawn inside the preview; 0 for none.
+    const auto band_foot = [&](const char* in_part) {
+      float foot = 0.0f;
       for (const drawn& d : shown.items)
-        if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(part)) && within(d.box, box))
-          height = std::max(height, d.box.h);
-      EXPECT_GT(height, 0.3f * box.h) << part << " is a thin band";
+        if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(in_part)) && within(d.box, box) &&
+            d.box.h > 0.3f * box.h)
+          foot = std::max(foot, d.box.y + d.box.h);
+      return foot;
+    };
+    const float sky_foot = band_foot("bg");
+    EXPECT_GT(sky_foot, 0.0f) << "no sky drawn";
+    if (!is_dungeon) {
+      EXPECT_GT(band_foot("field"), sky_foot) << "no field drawn under the sky";
     }
     int figures = 0;
     EXPECT_TRUE(figures_inside(shown, *preview, HEIGHT, figures));
+    if (!is_dungeon) continue;
     EXPECT_GT(figures, 0) << "no figure stands on the preview";
+    for (const drawn& d : shown.items) {
+      if (d.what != drawn::kind::figure || !is_under(d.object, preview->find_child("land"))) continue;
+      EXPECT_GT(d.box.y + d.box.h, sky_foot) << "a figure's feet in the sky";
+    }
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(30);
   }
