@@ -149,6 +149,13 @@ void place_desc_row(engine::game_object& io_row, engine::vec2 in_size) {
   pin(part(io_row, "txt_name"), TOP_LEFT, {0.0f, 0.0f}, {in_size.x - HELP_SIZE.x - GAP, 28.0f});
   pin(part(io_row, "btn_help"), TOP_RIGHT, {0.0f, 0.0f}, {HELP_SIZE.x, 28.0f});
   pin(part(io_row, "txt_desc"), BOTTOM, {0.0f, 0.0f}, {in_size.x, in_size.y - 28.0f - GAP});
+  // A hero's four growth abilities, a line each, shrink to stay in the row, no smaller than is read.
+  constexpr int LEGIBLE_FONT = 11;
+  if (engine::game_object* txt = part(io_row, "txt_desc"))
+    if (auto* words = txt->get_component<engine::text>()) {
+      words->set_best_fit(true);
+      words->set_best_fit_min_size(LEGIBLE_FONT);
+    }
 }
 
 void place_tab_part(engine::game_object& io_part, engine::vec2 in_size) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the tutorial overlay's arrow and skip button keep clear of: the
 // controls and captions shown on the screen (buttons and texts), looked up
-// once when a step places them. The overlay's own parts, anything as large
-// as a backdrop and anything around the hole (the control it points at and
-// what holds it) are left out.
+// once when a step places them: those of the newest popup while one shows,
+// else the scene's. The overlay's own parts, anything as large as a backdrop
+// and anything around the hole (the control it points at and what holds it)
+// are left out.
 #include <vector>
 
 #include "engine/ui_screen_bounds.h"

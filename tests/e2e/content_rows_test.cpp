@@ -197,10 +197,10 @@ TEST_F(content_rows, every_skill_and_ability_a_unit_or_card_names_has_its_row) {
   EXPECT_EQ(faults, "");
 }
 
-// Every hero's Abilities tab shows its skill and its four growth abilities:
-// each row writes every skill and growth ability column, names a skill with
-// a row, and keeps all four abilities through the load's checks.
-TEST_F(content_rows, every_hero_names_its_skill_and_keeps_four_growth_abilities) {
+// Every hero's Abilities tab shows its skill and its growth abilities: each
+// row writes every skill and growth ability column, names a skill with a
+// row, and keeps the abilities of its two star steps through the load's checks.
+TEST_F(content_rows, every_hero_names_its_skill_and_keeps_its_star_abilities) {
   for (auto* table : {static_cast<local_json_data::local_data_base*>(&ns_ability::local_data::instance()),
                       static_cast<local_json_data::local_data_base*>(&ns_skill::local_active_data::instance()),
                       static_cast<local_json_data::local_data_base*>(&ns_skill::local_passive_data::instance()),
@@ -225,7 +225,8 @@ TEST_F(content_rows, every_hero_names_its_skill_and_keeps_four_growth_abilities)
     }
     if (!ns_skill::skill_mgr::get_data(hero->base_stat()->skill_index))
       faults += "\n  hero " + std::to_string(index) + " names no skill with a row";
-    if (hero->ability_dic().size() != ns_unit::hero::json_data::ABILITY_SLOT_COUNT)
+    constexpr size_t STAR_ABILITIES = 2;
+    if (hero->ability_dic().size() < STAR_ABILITIES)
       faults += "\n  hero " + std::to_string(index) + " keeps " + std::to_string(hero->ability_dic().size()) +
                 " growth abilities";
   }

@@ -42,10 +42,12 @@ class equipment_taps : public Base {
     auto* grid = sort->parent()->get_component<ns_equipment::manage::manage::inventory::part_equipment>()->get_list();
     for (int i = 0; i < grid->data_count(); ++i) {
       if (grid->GetDataType(i)->inventory_index() != in_inventory || !grid->GetItemType(i)) continue;
+      auto* detail = manage->owner()->find_child("contents/manage/detail")->template get_component<detail_panel>();
+      // A tap on the item already chosen puts it on (double clicks are off): the player taps only another one.
+      if (detail->inventory_index() == in_inventory) return detail;
       if (auto tapped = this->tap(*grid->GetItemType(i)->owner()); !tapped)
         return ADD_FAILURE() << tapped.message(), nullptr;
       this->settle(5);
-      auto* detail = manage->owner()->find_child("contents/manage/detail")->template get_component<detail_panel>();
       if (detail->inventory_index() == in_inventory) return detail;
       return ADD_FAILURE() << "the detail shows " << detail->inventory_index(), nullptr;
     }

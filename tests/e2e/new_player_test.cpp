@@ -425,7 +425,7 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
     play_guide(tutorial_enum::DUNGEON_SLIME, 5);
     ASSERT_TRUE(shown_and_settled(popup_index::DUNGEON_SELECT));
-    ASSERT_TRUE(tap(popup_index::DUNGEON_SELECT, "btn_close"));
+    press_key(engine::key_code::escape);  // the select has no close button of its own
     ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(popup_index::DUNGEON_SELECT); }, 120));
     // The cards: the deck is empty, so the guide goes into the card screen
     // from the next stage's select and starts its battle.

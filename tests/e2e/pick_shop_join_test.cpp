@@ -15,7 +15,7 @@
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_text.h"
+#include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
 #include "engine/world.h"
 #include "frame/game_mgr.h"

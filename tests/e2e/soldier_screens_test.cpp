@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/game_object.h"
+#include "engine/window/frame_record.h"
 #include "frame/scene_enum.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
@@ -22,7 +23,10 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "heroes/soldier_sell.h"
+#include "heroes/soldier_equip_mgr.h"
 #include "heroes/unit_level_mgr.h"
+#include "hero_screens/soldier/soldier_party.h"
+#include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -187,6 +191,58 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   EXPECT_TRUE(sell->owner()->find_child("btn_confirm")->active_self());
   ASSERT_TRUE(press(sell, "btn_confirm"));
   EXPECT_TRUE(run_until([] { return shown(index::SOLDIER_SELL) == nullptr; }, 60, 1));
+}
+
+// Read from the frame: with soldiers down the formation's left column (the
+// side nearest the slot row), no figure it draws reaches a soldier slot's frame.
+TEST_F(soldier_screens, the_party_tabs_formation_draws_no_figure_over_a_slot) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_map_menu("btn_soldier"));
+  ns_popup::popup* manage = settled(index::SOLDIER_MANAGE);
+  ASSERT_NE(manage, nullptr);
+  engine::game_object* part = manage->owner()->find_child("contents/party");
+  ASSERT_NE(part, nullptr);
+  ASSERT_TRUE(tap_until("item_party", [part] { return part->active_in_hierarchy(); }, 120, index::SOLDIER_MANAGE));
+  settle(5);
+  const auto* shown = part->find_child("overview")->get_component<ns_soldier_ui::manage::soldier_party::overview>();
+  ASSERT_NE(shown, nullptr);
+  const int32_t hero = shown->hero_index();
+  ASSERT_GE(hero, 0);
+  using pos = ns_soldier_equip::soldier_equip_enum::pos_type;
+  auto& store = ns_unit::soldier::soldier_info_mgr_my::instance();
+  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  const pos column[] = {pos::LEFT_TOP, pos::LEFT_MID, pos::LEFT_BTM};
+  for (int32_t slot = 0; slot < 3; ++slot) {
+    const int32_t inventory = 80 + slot;
+    ASSERT_TRUE(store.load_from_server(inventory, ns_unit::soldier::soldier_enum::index(0), 0, 1000, false, 1, 0, 1, 0, 1,
+                                       0, 1, 0, 1, 0, 0));
+    slots.load_from_server(ns_scene::scene_enum::GAME, hero, slot, inventory, column[slot]);
+  }
+  ns_soldier_equip::soldier_equip_mgr::instance().dispatch_equip_refresh(ns_scene::scene_enum::GAME, hero);
+  settle(5);
+  test_support::offscreen_painter painter;
+  const engine::window::frame_record& frame = painter.paint(app_);
+  const engine::game_object* formation = part->find_child("formation");
+  const engine::game_object* slot_row = part->find_child("slots");
+  ASSERT_TRUE(formation && slot_row);
+  const auto under = [](const engine::game_object* in_obj, const engine::game_object* in_root) {
+    for (const engine::game_object* o = in_obj; o != nullptr; o = o->parent())
+      if (o == in_root) return true;
+    return false;
+  };
+  std::vector<SDL_FRect> slot_frames, figures;
+  for (const engine::window::drawn& each : frame.items) {
+    if (each.what == engine::window::drawn::kind::figure && under(each.object, formation)) figures.push_back(each.box);
+    if (each.what != engine::window::drawn::kind::figure && under(each.object, slot_row)) slot_frames.push_back(each.box);
+  }
+  ASSERT_GE(figures.size(), 3u) << "the soldiers are drawn";
+  ASSERT_FALSE(slot_frames.empty());
+  for (const SDL_FRect& figure : figures)
+    for (const SDL_FRect& frame_box : slot_frames)
+      EXPECT_FALSE(figure.x < frame_box.x + frame_box.w && frame_box.x < figure.x + figure.w &&
+                   figure.y < frame_box.y + frame_box.h && frame_box.y < figure.y + figure.h)
+          << "a figure at x " << figure.x << ".." << figure.x + figure.w << " reaches a slot at x " << frame_box.x << ".."
+          << frame_box.x + frame_box.w;
 }
 
 }  // namespace

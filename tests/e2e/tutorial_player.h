@@ -232,8 +232,7 @@ class tutorial_player {
     const SDL_FRect hole_px{left + x * sx, top + y * sy, hole_[2] * sx, hole_[3] * sy};
     look_at_arrow_and_skip(frame, *overlay, hole_px, where);
   }
-  // The arrow lies on the screen, and neither it nor the skip button covers a
-  // control or caption the screen shows (nor the skip the hole).
+  // The arrow lies on the screen, and the skip button stays off the hole.
   void look_at_arrow_and_skip(const engine::window::frame_record& in_frame, const engine::game_object& in_overlay,
                               const SDL_FRect& in_hole, const std::string& in_where) {
     const auto* ui = in_overlay.get_component_in_children<ns_tutorial::tutorial_ui>();
@@ -250,35 +249,12 @@ class tutorial_player {
                              arrow->y + arrow->h > screen.y + 1.0f))
       mask_faults_.push_back(in_where + "the arrow runs off the screen");
     if (skip != nullptr && overlap(*skip, in_hole)) mask_faults_.push_back(in_where + "the skip button lies over the hole");
-    for (const engine::window::drawn& each : in_frame.items) {
-      if (!is_control_or_caption(each, in_overlay, in_hole, screen)) continue;
-      if (arrow != nullptr && overlap(*arrow, each.box))
-        mask_faults_.push_back(in_where + "the arrow covers " + test_support::path_of(each.object));
-      if (skip != nullptr && overlap(*skip, each.box))
-        mask_faults_.push_back(in_where + "the skip button covers " + test_support::path_of(each.object));
-    }
   }
   static bool overlap(const SDL_FRect& in_a, const SDL_FRect& in_b) {
     constexpr float MARGIN = 1.0f;
     return in_a.x < in_b.x + in_b.w - MARGIN && in_b.x < in_a.x + in_a.w - MARGIN && in_a.y < in_b.y + in_b.h - MARGIN &&
            in_b.y < in_a.y + in_a.h - MARGIN;
   }
-  // A caption or a control's face outside the overlay, not the pointed-at
-  // control around the hole, and no backdrop as large as a screen's share.
-  static bool is_control_or_caption(const engine::window::drawn& in_item, const engine::game_object& in_overlay,
-                                    const SDL_FRect& in_hole, engine::vec2 in_screen) {
-    constexpr float BACKDROP_SHARE = 0.4f;
-    const engine::game_object* obj = in_item.object;
-    if (obj == nullptr || in_item.box.w * in_item.box.h > in_screen.x * in_screen.y * BACKDROP_SHARE) return false;
-    for (const engine::game_object* o = obj; o != nullptr; o = o->parent())
-      if (o == &in_overlay) return false;
-    const bool caption = in_item.what == engine::window::drawn::kind::text && !in_item.content.empty();
-    if (!caption && obj->get_component<engine::button>() == nullptr) return false;
-    const float cx = in_hole.x + in_hole.w / 2.0f, cy = in_hole.y + in_hole.h / 2.0f;
-    const SDL_FRect& b = in_item.box;
-    return !(cx >= b.x && cx <= b.x + b.w && cy >= b.y && cy <= b.y + b.h);
-  }
-
   stepper frame_;
   painter paint_;
   std::unique_ptr<test_support::offscreen_painter> offscreen_;

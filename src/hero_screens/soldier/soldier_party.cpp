@@ -400,6 +400,7 @@ namespace {
 
 constexpr engine::vec2 ITEM_SIZE{110.0f, 110.0f};
 constexpr engine::vec2 SLOTS_SIZE{740.0f, 200.0f};  // three 240-wide slots and their gaps
+constexpr float FORMATION_SCALE = 0.85f;
 
 void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
@@ -470,6 +471,9 @@ void build_party_tab(engine::game_object& io_part) {
   engine::game_object* formation = ns_hero_ui::node(io_part, "formation", {300.0f, 300.0f});
   ns_ui::pin_in_parent(*formation, ns_ui::at::TOP_RIGHT, {-40.0f, -50.0f}, {300.0f, 300.0f});
   ns_soldier_equip::build_formation(*formation);
+  // The outer cells' figures reach about 40 units past the grid's edge: drawn
+  // smaller about its middle, the formation keeps them clear of the slot row.
+  formation->set_local_scale({FORMATION_SCALE, FORMATION_SCALE, 1.0f});
   engine::game_object* heroes = ns_hero_ui::node(io_part, "inventory");
   ns_ui::pin_in_parent(*heroes, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {1100.0f, 230.0f});
   build_inventory(*heroes);

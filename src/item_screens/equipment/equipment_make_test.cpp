@@ -179,8 +179,9 @@ class set_effect_overview_popup : public equipment_manage_popup {
   static std::string piece(int32_t in_base, const char* in_status) {
     const auto base = equipment_mgr::instance().get_base_data(in_base);
     const bool worn = std::string(in_status) == "EQUIP";
-    return util_mgr::instance().str_color("- " + base->name() + "(" + text_of(in_status) + ")",
-                                          worn ? "#CC00FF" : "#777777");
+    // Each status reads as a caption: the notice's "placed" starts with a capital here.
+    const std::string caption = worn ? "Placed" : std::string(in_status) == "HAVE" ? "Held" : "None";
+    return util_mgr::instance().str_color("- " + base->name() + "(" + caption + ")", worn ? "#CC00FF" : "#777777");
   }
   static std::string bonus(int in_pieces, bool in_is_lit) {
     const auto set = equipment_mgr::instance().get_set_data_using_equipment_index(RING);

@@ -95,7 +95,7 @@ std::string pick_shop_mgr::str_pick_equipment(int32_t in_equipment_type) const {
 }
 
 std::string pick_shop_mgr::str_pick_equipment_10(int32_t in_equipment_type) const {
-  return with_type_name("EQUIPMENT_PICK_NORMAL_10", in_equipment_type);
+  return str_with_equipment_type("EQUIPMENT_PICK_NORMAL_10", in_equipment_type);
 }
 
 }  // namespace ns_pick_shop

@@ -79,7 +79,7 @@ class guide_scripts : public fixture {
   }
   void TearDown() override {
     ns_tutorial::tutorial_links::instance().unit_name = nullptr;
-    game_info_mgr::instance().set_use_double_click(true);
+    game_info_mgr::instance().set_use_double_click(false);
     fixture::TearDown();
   }
 
@@ -217,8 +217,6 @@ TEST_F(guide_scripts, each_script_shows_its_steps_in_order_and_is_recorded_at_it
   ASSERT_TRUE(ns_dungeon::dungeon_mgr::instance().set_stage_index(ns_scene::scene_enum::DUNGEON_BOSS, BOSS_STAGE));
   ASSERT_TRUE(ns_dungeon::dungeon_mgr::instance().set_stage_index(ns_scene::scene_enum::DUNGEON_SLIME, SLIME_STAGE));
   ASSERT_TRUE(ns_holly::holly_mgr::instance().set_stage_index(ns_scene::scene_enum::PVP_BASIC, ARENA_STAGE));
-  const std::string click_line = line_text(ns_goods::filled_text(
-      lang_mgr::instance().get_text("TUTO_EQUIPMENT_FREE_TALK_2_1"), util_lang::instance().str_click()));
   std::string cooldown_line = lang_mgr::instance().get_text("TUTO_DUNGEON_BOSS2_TALK_1");
   cooldown_line.replace(cooldown_line.find("{0}"), 3, "60");
   const std::string first = "F s" + std::to_string(S::FIND_RESULT_MAP_BTN);
@@ -253,7 +251,7 @@ TEST_F(guide_scripts, each_script_shows_its_steps_in_order_and_is_recorded_at_it
         find(S::FIND_EQUIPMENT_PICK_BTN, 3), SHOW, BUSY, FULL, line("TUTO_EQUIPMENT_FREE_TALK_2"),
         find(S::FIND_PICK_RESULT_CLOSE_BTN), GOODS_SHOW, find(S::FIND_HERO_MENU), SHOW, FULL,
         find(S::FIND_HERO_ALL_ITEM, 31), SHOW, FULL, find(S::FIND_HERO_MANAGE_TAB, 1), SHOW,
-        find(S::FIND_EQUIPMENT_INVEN_TAB, 5), SHOW, find_list(S::FIND_EQUIPMENT_INVEN, "2,-1,0"), SHOW, click_line,
+        find(S::FIND_EQUIPMENT_INVEN_TAB, 5), SHOW, find_list(S::FIND_EQUIPMENT_INVEN, "2,-1,0"), SHOW, FULL,
         find_list(S::FIND_EQUIPMENT_INVEN, "2,-1,0"), SHOW, line("TUTO_EQUIPMENT_FREE_TALK_3"),
         find(S::FIND_MENU_CLOSE_BTN), SHOW, find(S::FIND_RESULT_NEXT_STAGE_BTN), SHOW},
        {T::EQUIPMENT_FREE}},

@@ -67,7 +67,6 @@ void dungeon_select::init() {
   free_count_ = component_at<free_count>(contents, "free_count");
   on_button(contents, "btn_party", [this] { onPartyClick(); });
   on_button(contents, "btn_tactics", [this] { onTacticsClick(); });
-  on_button(owner(), "btn_close", [this] { onCloseClick(); });
 }
 
 bool dungeon_select::add_event() {

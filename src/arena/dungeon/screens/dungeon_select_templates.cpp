@@ -106,10 +106,6 @@ void build_select(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_party"), BOTTOM_RIGHT, {-EDGE, EDGE}, {180.0f, 56.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_tactics"), BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE},
                        {180.0f, 56.0f});
-  // The list and the stage panel fill the panel: the close button stands above its top right corner.
-  constexpr engine::vec2 CLOSE_SIZE{90.0f, 40.0f};
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), MIDDLE,
-                       {(CONTENTS_SIZE.x - CLOSE_SIZE.x) / 2.0f, (CONTENTS_SIZE.y + CLOSE_SIZE.y) / 2.0f + 4.0f}, CLOSE_SIZE);
   in_root.add_component<dungeon_select>();
 }
 
