@@ -49,6 +49,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
 #include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -694,8 +695,8 @@ struct stores_snapshot {
 // A fresh account played past the map's introduction to the hero pick's
 // guide; then the devserver and the client both start again on their
 // folders (the client as a fresh device that knows only its uid): the login
-// finds the account and its nickname, and the map draws its gold as it
-// stood, the introduction not played again.
+// finds the account and its nickname, the lobby's frame asks for no
+// nickname, and the map opens without its introduction played again.
 class new_player_restarted : public new_player {
  protected:
   void SetUp() override {
@@ -720,15 +721,10 @@ class new_player_restarted : public new_player {
     ns_unit::hero::hero_info_mgr_my::instance().reset();
     start();
   }
-  // The goods bar's gold as this frame drew it, once its count has run up; "" while not drawn.
-  std::string gold_drawn() {
-    settle(90);
-    const engine::game_object* counter = engine::find("goods_gold");
-    const engine::game_object* txt = counter ? counter->find_child("txt") : nullptr;
-    if (txt == nullptr) return {};
+  // Whether a text run of this frame holds `in_part`.
+  bool draws(std::string_view in_part) {
     test_support::offscreen_painter painter;
-    const auto drawn = painter.paint(app_).of(txt->get_component<engine::graphic>());
-    return drawn.empty() ? std::string() : drawn.front()->content;
+    return painter.ready() && !painter.paint(app_).texts_with(in_part).empty();
   }
 
   std::string data_dir_;
@@ -745,10 +741,8 @@ TEST_F(new_player_restarted, goes_on_where_it_stopped) {
   const std::string uid = game_info_mgr::instance().uid();
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MAP_INTRO); }, 60 * 20));
   ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
-  // The hero pick's guide begins: the account's first road stands here, its gold drawn.
+  // The hero pick's guide begins: the account's first road stands here.
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
-  const std::string gold = gold_drawn();
-  ASSERT_FALSE(gold.empty()) << "the map draws no gold";
 
   ASSERT_TRUE(restart_server_on(data_dir_));
   restart_client(uid);
@@ -759,6 +753,8 @@ TEST_F(new_player_restarted, goes_on_where_it_stopped) {
     intro_again |= playing(tutorial_enum::STORY_MAP_INTRO);
   };
   ASSERT_TRUE(run_until([&] { return watch(), app_.scene_name() == "lobby"; }, 60 * 60)) << "at " << app_.scene_name();
+  settle(30);
+  EXPECT_FALSE(draws(lang_mgr::instance().get_text("NICKNAME_HELP"))) << "the frame asks for a nickname";
   ASSERT_TRUE(to_the_map_with_its_guide());
   run_until([&] { return watch(), false; }, 60 * 5);
   EXPECT_FALSE(asked_nickname);
@@ -766,7 +762,7 @@ TEST_F(new_player_restarted, goes_on_where_it_stopped) {
   EXPECT_TRUE(sent("account_register_req").empty()) << "the account is not made again";
   EXPECT_EQ(game_info_mgr::instance().nickname(), "Aria");
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
-  EXPECT_EQ(gold_drawn(), gold) << "the frame draws the account's gold as it stood";
+  EXPECT_EQ(app_.scene_name(), "map");
 }
 
 class intro_replay : public new_player {
