@@ -139,6 +139,7 @@ void bm_restart_on_10mb(benchmark::State& state) {
   const std::string dir =
       (std::filesystem::temp_directory_path() / ("devserver_restart_bench_" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
   devserver::options opts;
   opts.fixtures_dir = devserver::default_fixtures_dir();
   opts.port = 0;

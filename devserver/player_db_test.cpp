@@ -1685,7 +1685,6 @@ TEST_F(player_db_http, the_first_answers_from_the_database_are_the_fixtures) {
     form fields;
   };
   const std::vector<request_case> cases = {
-      {"", "infinity_tower_ranking_get_req", {{"start_rank", "1"}, {"count", "50"}}},
       {PLAYER, "infinity_tower_record_get_req", {}},
       {"", "guild_stage_get2_req", {{"grade", "0"}}},
       {PLAYER, "guild_stage_reward_take2_req", {{"grade", "0"}, {"reward_list", "0|1|0|0|167"}, {"db_idx", "1"}}},
@@ -1699,6 +1698,13 @@ TEST_F(player_db_http, the_first_answers_from_the_database_are_the_fixtures) {
       post("guild_stage_each_get2_req", {{"grade", "0"}, {"stage", "0"}}), region));
   for (const request_case& c : cases)
     EXPECT_TRUE(same_but_the_clock(post_as(c.uid, c.name, c.fields), fixture(c.name))) << c.name;
+  // The ranking's own row is the record's, which seeds the tower: the party
+  // shown (the ranking fixture hides it).
+  std::string ranking = fixture("infinity_tower_ranking_get_req");
+  const std::string hidden = "|" + PLAYER + "|150|2|tester|0|-1|-1|";
+  ASSERT_NE(ranking.find(hidden), std::string::npos) << ranking;
+  ranking.replace(ranking.find(hidden), hidden.size(), "|" + PLAYER + "|150|2|tester|1|31|3|");
+  EXPECT_EQ(post_as("", "infinity_tower_ranking_get_req", {{"start_rank", "1"}, {"count", "50"}}), ranking);
   // The making jobs are the fixture's; item 10 in recipe 0's slot is not the player's, so the slot stays empty.
   std::string jobs = fixture("obj_make_get2_req");
   jobs.replace(jobs.rfind("|0|0|10|end"), 11, "|end");

@@ -77,8 +77,10 @@ std::string tower_return(request_context& in_context) {
                           form.number("direct_value", 0, MAX_AMOUNT)};
   form.number("is_best", 0, 1);
   std::string party;
-  for (size_t slot = 1; slot <= PARTY_SLOTS; ++slot)
-    party += (slot > 1 ? "|" : "") + text_of(form.number("slot" + text_of(static_cast<int64_t>(slot)), -1, MAX_INDEX));
+  for (size_t slot = 1; slot <= PARTY_SLOTS; ++slot) {
+    if (slot > 1) party += '|';
+    party += text_of(form.number("slot" + text_of(static_cast<int64_t>(slot)), -1, MAX_INDEX));
+  }
   if (!form.ok()) return {};
   const std::optional<tower_state> tower = require_tower(in_context);
   const int64_t now = now_seconds();

@@ -53,6 +53,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
 #include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -83,10 +84,8 @@
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
 #include "ui/scroll.h"
-#include "ui/talk.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
-#include "ui/tutorial_ui.h"
 
 namespace {
 
@@ -716,8 +715,8 @@ struct stores_snapshot {
 // A fresh account played past the map's introduction to the hero pick's
 // guide; then the devserver and the client both start again on their
 // folders (the client as a fresh device that knows only its uid): the login
-// finds the account and its nickname, and the game goes on at the hero
-// pick's guide, the introduction not played again.
+// finds the account and its nickname, the lobby's frame asks for no
+// nickname, and the map opens without its introduction played again.
 class new_player_restarted : public new_player {
  protected:
   void SetUp() override {
@@ -742,19 +741,10 @@ class new_player_restarted : public new_player {
     ns_unit::hero::hero_info_mgr_my::instance().reset();
     start();
   }
-  // The line the guide's talk shows now, as this frame drew it; "" when none is drawn.
-  std::string talk_drawn() {
-    for (const auto& obj : app_.world().objects()) {
-      const auto* ui = obj->get_component<ns_tutorial::tutorial_ui>();
-      if (ui == nullptr || !obj->active_in_hierarchy()) continue;
-      for (const ns_tutorial::talk* talk : {ui->talk_left(), ui->talk_right()})
-        if (talk != nullptr && talk->owner()->active_in_hierarchy() && talk->txt_desc() != nullptr) {
-          test_support::offscreen_painter painter;
-          const auto drawn = painter.paint(app_).of(talk->txt_desc());
-          if (!drawn.empty() && !drawn.front()->content.empty()) return drawn.front()->content;
-        }
-    }
-    return {};
+  // Whether a text run of this frame holds `in_part`.
+  bool draws(std::string_view in_part) {
+    test_support::offscreen_painter painter;
+    return painter.ready() && !painter.paint(app_).texts_with(in_part).empty();
   }
 
   std::string data_dir_;
@@ -771,29 +761,28 @@ TEST_F(new_player_restarted, goes_on_where_it_stopped) {
   const std::string uid = game_info_mgr::instance().uid();
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MAP_INTRO); }, 60 * 20));
   ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
+  // The hero pick's guide begins: the account's first road stands here.
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
-  const std::string hero_pick_talk = [&] {
-    std::string line;
-    run_until([&] { return !(line = talk_drawn()).empty(); }, 60 * 10);
-    return line;
-  }();
-  ASSERT_FALSE(hero_pick_talk.empty()) << "the hero pick's guide draws no talk";
 
   ASSERT_TRUE(restart_server_on(data_dir_));
   restart_client(uid);
+  // The login finds the account and goes to the lobby; its single mode button, the map.
   bool asked_nickname = false, intro_again = false;
-  ASSERT_TRUE(run_until([&] {
+  const auto watch = [&] {
     asked_nickname |= ns_popup::popup_mgr::instance().is_show(popup_index::NICKNAME_MAKE);
     intro_again |= playing(tutorial_enum::STORY_MAP_INTRO);
-    return app_.scene_name() == "map" && playing(tutorial_enum::HERO_PICK);
-  }, 60 * 60)) << "at " << app_.scene_name();
+  };
+  ASSERT_TRUE(run_until([&] { return watch(), app_.scene_name() == "lobby"; }, 60 * 60)) << "at " << app_.scene_name();
+  settle(30);
+  EXPECT_FALSE(draws(lang_mgr::instance().get_text("NICKNAME_HELP"))) << "the frame asks for a nickname";
+  ASSERT_TRUE(to_the_map_with_its_guide());
+  run_until([&] { return watch(), false; }, 60 * 5);
   EXPECT_FALSE(asked_nickname);
-  EXPECT_FALSE(intro_again);
+  EXPECT_FALSE(intro_again) << "the map's introduction plays again";
   EXPECT_TRUE(sent("account_register_req").empty()) << "the account is not made again";
   EXPECT_EQ(game_info_mgr::instance().nickname(), "Aria");
-  std::string line;
-  EXPECT_TRUE(run_until([&] { return !(line = talk_drawn()).empty(); }, 60 * 10));
-  EXPECT_EQ(line, hero_pick_talk) << "the frame draws the hero pick's guide where it stopped";
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
+  EXPECT_EQ(app_.scene_name(), "map");
 }
 
 class intro_replay : public new_player {

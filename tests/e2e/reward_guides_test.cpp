@@ -142,6 +142,8 @@ TEST_F(reward_guides, card_free_picks_two_cards_and_places_them_in_the_deck_from
 // the second part points at the warehouse's recipe and back at the stage.
 TEST_F(reward_guides, obj_make_leads_from_the_clears_recipe_to_the_map_where_obj_make_2_ends_at_the_stage_played) {
   ASSERT_TRUE(script({tutorial_enum::OBJ_MAKE, tutorial_enum::OBJ_MAKE_2}, 205, 1));
+  // The login's lists give this player no job; the server's seed holds recipe 0 already.
+  server_->script("obj_make_add_req", devserver::scripted_answer{.body = "0|1|259200|0"}, "", 1);
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::OBJ_MAKE));
   EXPECT_EQ(player_.last_step(), 3);

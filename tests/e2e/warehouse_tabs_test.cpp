@@ -98,8 +98,7 @@ class warehouse_tabs : public e2e_support::composed_client_test {
 TEST_F(warehouse_tabs, every_tab_lays_its_items_in_the_view_and_their_taps_open_what_they_show) {
   // Slot 1 holds a D box with 500 s to go, so its tap shows the box.
   server_->script("reward_box_get_req", devserver::scripted_answer{.body = "0|1|1|0|500|0|end"}, "", 1);
-  // The player holds recipe 0, which the recipe tab's fetch brings.
-  ASSERT_TRUE(server_->apply("obj_make_add_req", {{"idx", "0"}, {"count_max", "3"}, {"hour", "72"}}));
+  // The player holds recipes 0 and 1 (the server's seed), which the recipe tab's fetch brings.
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_until("btn_warehouse", [] { return is_show(index::WAREHOUSE_MANAGE); }));
   ASSERT_TRUE(shown_and_settled(index::WAREHOUSE_MANAGE));
