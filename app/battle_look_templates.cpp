@@ -30,6 +30,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
+#include "ui/tween_alpha.h"
 #include "ui/ui_place.h"
 #include "units/buff_factory.h"
 #include "units/buff_icons.h"
@@ -215,6 +216,8 @@ void build_overview_background(engine::game_object& io_root, std::string_view in
 }
 
 void build_drop(engine::game_object& io_root, std::string_view in_path) {
+  // The drop fades as it rises away (the reward takes the tween when it is made).
+  io_root.add_component<tween_alpha>();
   engine::game_object* picture = patch(io_root, "pic", {0.0f, DROP_PATCH / 2.0f}, {DROP_PATCH, DROP_PATCH},
                                        {1.0f, 0.85f, 0.3f, 1.0f}, PATCH_ORDER);
   if (in_path.ends_with("/normal")) {
