@@ -85,12 +85,12 @@ scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_
 void scripted_play::watch_errors() {
   if (!cut_short_.empty()) return;
   const ns_network::session& session = ns_network::session::instance();
-  // A malformed or refused answer: the relogin ends the session whether its
-  // popup shows now or waits for the battle's end (which the relogin drops).
-  if (session.server_error_count() != server_errors_) {
+  // A malformed or refused answer: the relogin ends the session. One held
+  // while a battle is fought waits with it: the battle's result is still
+  // reported, and the play stops when the error is told after it.
+  if (session.server_error_count() != server_errors_ && !session.has_held_error()) {
     cut_short_ =
         "the answer " + session.last_server_error() + " was malformed or refused, so the game asks for a relogin";
-    if (session.has_held_error()) cut_short_ += " once the battle is over, which throws the battle away";
     return;
   }
   for (const error_popup& each : ERROR_POPUPS) {

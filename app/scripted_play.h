@@ -49,7 +49,8 @@ class scripted_play {
   virtual bool is_stopped() const = 0;
   // Why the play's end cannot be taken at its word, empty while it can: a
   // request failed (an error popup came up), an answer was malformed or
-  // refused (the game asks for a relogin, now or after the battle), the
+  // refused (the game asks for a relogin; one held for a battle's end stops
+  // the play once it is told), the
   // start-up waits in a server step with nothing asked and nothing shown
   // (START_UP_IDLE_FRAMES frames), a table could not be read at all, or the
   // login began a new account (the stored uid was damaged or unknown), whose

@@ -100,7 +100,8 @@ void as_guild_member(F&& in_send) {
   in_send();
 }
 
-// Every operation that sends a request with an answer handler.
+// Every operation that sends a request with an answer handler (the
+// advertising id's report and the e-mail logout have none: they are not here).
 const std::vector<std::function<void()>>& operations() {
   static const std::vector<std::function<void()>> ops = {
       [] { session::instance().ip_get(); },
@@ -116,7 +117,6 @@ const std::vector<std::function<void()>>& operations() {
       [] { session::instance().platform_add(1, "platform-id"); },
       [] { session::instance().platform_update("new-platform-id"); },
       [] { session::instance().platform_common_id_get(); },
-      [] { session::instance().advertising_id_set("advertising-id"); },
       [] { session::instance().nickname_exist("knight"); },
       [] { session::instance().nickname_set("knight"); },
       [] { session::instance().nickname_change("knight", 0, 1, 100); },
@@ -129,7 +129,6 @@ const std::vector<std::function<void()>>& operations() {
       [] { session::instance().user_account_register_verify(EMAIL, "123456"); },
       [] { session::instance().user_account_login(EMAIL, PW, true); },
       [] { session::instance().user_account_login_auto(EMAIL); },
-      [] { session::instance().user_account_logout(EMAIL); },
       [] { session::instance().user_account_email_exist(EMAIL); },
       [] { session::instance().pw_change_verify(EMAIL, PW); },
       [] { session::instance().pw_change(EMAIL, PW); },
@@ -300,16 +299,18 @@ struct composed_client {
   // An operation that queues no answered request feeds no handler: the
   // driver refuses to run with such a hole.
   void learn_operations() {
+    bool hole = false;
     for (size_t op = 0; op < operations().size(); ++op) {
       reset_state();
       operations()[op]();
       const auto answered = answered_requests();
       if (answered.empty()) {
         std::fprintf(stderr, "session_answers: operation %zu sends no request with an answer handler\n", op);
-        std::abort();
+        hole = true;
       }
       for (const lib_network::packet_data* p : answered) operation_of.emplace(p->packet_name(), op);
     }
+    if (hole) std::abort();
     if (std::getenv("FUZZ_LIST_REQUESTS"))
       for (const auto& [name, op] : operation_of) std::printf("%s\n", name.c_str());
   }
