@@ -34,6 +34,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
 #include "ui/picture_template.h"
+#include "ui/tween_alpha.h"
 #include "ui/ui_place.h"
 #include "units/buff_factory.h"
 #include "units/buff_icons.h"
@@ -252,6 +253,10 @@ void build_overview_background(engine::game_object& io_root, std::string_view in
 void build_drop(engine::game_object& io_root, std::string_view in_path) {
   engine::game_object* picture = world_patch(io_root, "pic", {0.0f, DROP_PATCH / 2.0f}, {DROP_PATCH, DROP_PATCH},
                                        {1.0f, 0.85f, 0.3f, 1.0f}, PATCH_ORDER);
+  // The fade works on the picture's own body; held opaque until the drop's life fades it.
+  auto* fade = picture->add_component<::tween_alpha>();
+  fade->set_alpha_from(1.0f);
+  fade->set_alpha_to(1.0f);
   if (in_path.ends_with("/normal")) {
     io_root.add_component<ns_reward::ingame::reward_normal>()->set_sprite_renderer(
         picture->get_component<engine::sprite_renderer>());

@@ -7,7 +7,9 @@
 #include "engine/world.h"
 #include "frame/game_event_mgr.h"
 #include "frame/login_enums.h"
+#include "frame/local_data_abstract.h"
 #include "network/http_connect.h"
+#include "network/session.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_node.h"
@@ -27,9 +29,27 @@ struct error_popup {
 };
 constexpr error_popup ERROR_POPUPS[] = {
     {index::DISCONNECT, "a request failed and waits at the disconnect popup"},
-    {index::RELOGIN, "a request failed and the relogin popup is up"},
+    {index::RELOGIN, "the relogin popup is up"},
     {index::SERVER_EXCEPTION, "the server answered with an exception"},
 };
+
+// The start-up states that wait for a server's answer.
+bool waits_for_server(int in_state) {
+  using namespace ns_scene_login::enums;
+  switch (in_state) {
+    case IP_GET:
+    case VERSION_GET:
+    case MAINTENANCE_CHECK:
+    case SERVICE_TERMS_CHECK:
+    case ACCOUNT_MAKE:
+    case REGISTER:
+    case LOGIN:
+    case BASIC_INFO_GET:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -44,24 +64,58 @@ scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_
   });
   hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] {
     watch_errors();
+    if (cut_short_.empty()) watch_start_up();
     if (cut_short_.empty()) look();
   });
+  server_errors_ = ns_network::session::instance().server_error_count();
   on_state_ = game_event_mgr::instance().event_debug.connect([this](const std::string& in_text) {
-    if (ns_scene_login::enums::state_type_of(in_text) == ns_scene_login::enums::ACCOUNT_MAKE &&
-        cut_short_.empty())
+    const ns_scene_login::enums::state_type state = ns_scene_login::enums::state_type_of(in_text);
+    if (state == ns_scene_login::enums::NONE) return;
+    login_state_ = state;
+    idle_frames_ = 0;
+    if (state == ns_scene_login::enums::ACCOUNT_MAKE && cut_short_.empty())
       cut_short_ = "the login began a new account (the stored uid was damaged or the server did not know it): "
                    "its intro never leads to the stage";
+  });
+  on_damage_ = local_json_data::local_data_base::event_unreadable.connect([this](const std::string& in_why) {
+    if (cut_short_.empty()) cut_short_ = "a table the game needs could not be read: " + in_why;
   });
 }
 
 void scripted_play::watch_errors() {
   if (!cut_short_.empty()) return;
-  for (const error_popup& each : ERROR_POPUPS) {
-    if (!is_show(each.popup)) continue;
-    const std::string& failure = lib_network::http_connect::instance().last_failure();
-    cut_short_ = std::string(each.what) + (failure.empty() ? "" : " (" + failure + ")");
+  const ns_network::session& session = ns_network::session::instance();
+  // A malformed or refused answer: the relogin ends the session. One held
+  // while a battle is fought waits with it: the battle's result is still
+  // reported, and the play stops when the error is told after it.
+  if (session.server_error_count() != server_errors_ && !session.has_held_error()) {
+    cut_short_ =
+        "the answer " + session.last_server_error() + " was malformed or refused, so the game asks for a relogin";
     return;
   }
+  for (const error_popup& each : ERROR_POPUPS) {
+    if (!is_show(each.popup)) continue;
+    // Why the last transfer failed; a disconnect without one is for an answer that came and could not be used.
+    std::string what = each.what;
+    std::string why = lib_network::http_connect::instance().last_failure();
+    if (why.empty() && each.popup == index::DISCONNECT) {
+      what = "an answer could not be used and the disconnect popup is up";
+      why = session.last_disconnect();
+    }
+    cut_short_ = what + (why.empty() ? "" : " (" + why + ")");
+    return;
+  }
+}
+
+void scripted_play::watch_start_up() {
+  const lib_network::http_connect& transport = lib_network::http_connect::instance();
+  const bool waiting = app_.scene_name() == "login" && waits_for_server(login_state_) && transport.item_count() == 0;
+  idle_frames_ = waiting ? idle_frames_ + 1 : 0;
+  if (idle_frames_ < START_UP_IDLE_FRAMES) return;
+  const std::string& last = transport.last_answered();
+  cut_short_ = "the start-up waits at " + std::string(ns_scene_login::enums::str_state_type(login_state_)) +
+               " with no request in flight and nothing to answer it: " +
+               (last.empty() ? std::string("no answer came") : "the answer to " + last + " led nowhere");
 }
 
 bool scripted_play::is_going() {
@@ -80,6 +134,7 @@ int64_t scripted_play::run_unpaced(int64_t in_frame_limit) {
   lib_network::http_connect& transport = lib_network::http_connect::instance();
   return app_.run({.frames = in_frame_limit, .fixed_step = true, .after_frame = [this, &transport] {
                      transport.wait_for_answers();
+                     transport.wait_for_retry();
                      return is_going();
                    }});
 }

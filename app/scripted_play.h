@@ -37,7 +37,8 @@ class scripted_play {
   // until the play stops or `in_frame_limit` frames ran; between frames it
   // waits for every request in flight, so no frame passes while the game
   // waits for the server and the play's frames do not depend on the
-  // server's latency. Returns the frames run.
+  // server's latency; a retry's wait is slept out the same way. Returns the
+  // frames run.
   int64_t run_unpaced(int64_t in_frame_limit);
   // One look a frame (a scene change asked for outside a frame would free
   // the caller at once): does what the current step waits for.
@@ -47,9 +48,13 @@ class scripted_play {
   // Done, or stopped where the play cannot go on (a locked stage or level).
   virtual bool is_stopped() const = 0;
   // Why the play's end cannot be taken at its word, empty while it can: a
-  // request failed (an error popup came up), or the login began a new
-  // account (the stored uid was damaged or unknown), whose intro never leads
-  // to the stage. The play stops there.
+  // request failed (an error popup came up), an answer was malformed or
+  // refused (the game asks for a relogin; one held for a battle's end stops
+  // the play once it is told), the
+  // start-up waits in a server step with nothing asked and nothing shown
+  // (START_UP_IDLE_FRAMES frames), a table could not be read at all, or the
+  // login began a new account (the stored uid was damaged or unknown), whose
+  // intro never leads to the stage. The play stops there.
   const std::string& cut_short() const { return cut_short_; }
   // The play runs on: not cut short, and not stopped with every request
   // answered (a result reached while a reward's request is still trying is
@@ -99,15 +104,26 @@ class scripted_play {
 
  private:
   static constexpr int MAP_SETTLE_FRAMES = 300;
-  // Once a frame before the look: notes an error popup shown.
+  // Five seconds of frames: each server step of the start-up sends its
+  // request on the frame it begins.
+  static constexpr int START_UP_IDLE_FRAMES = 300;
+  // Before the look and after each frame: notes an error popup shown and a
+  // server error taken.
   void watch_errors();
+  // Once a frame before the look: counts the frames a server step of the
+  // start-up waits with nothing in flight.
+  void watch_start_up();
 
   ns_battle_trace::battle_trace trace_;
   std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
   int hook_ = 0;
   int map_frames_ = 0;
   std::string cut_short_;
+  int server_errors_ = 0;  // the session's count when the play began
+  int login_state_ = -1;
+  int idle_frames_ = 0;    // frames the start-up waited with nothing in flight
   subscription on_state_;
+  subscription on_damage_;
 };
 
 }  // namespace client

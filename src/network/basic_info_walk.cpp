@@ -63,4 +63,18 @@ basic_info_walk_result basic_info_walk::run(const lib_network::packet* in_fields
   return out;
 }
 
+std::string basic_info_walk::describe_failure(const lib_network::packet& in_fields,
+                                              const basic_info_walk_result& in_walk) {
+  if (in_walk.failed_step < 1 || in_walk.failed_step > static_cast<int>(BASIC_INFO_STEP_COUNT) || in_walk.index < 0)
+    return {};
+  const basic_info_step& row = BASIC_INFO_STEPS[static_cast<std::size_t>(in_walk.failed_step - 1)];
+  const std::string head = "step " + std::to_string(row.step) + " (" + std::string(row.owner) + ", rows of " +
+                           std::to_string(row.width) + "): ";
+  const std::size_t first = static_cast<std::size_t>(in_walk.index) + 1;
+  std::size_t stop = first;
+  while (stop < in_fields.size() && in_fields[stop] != "end") ++stop;
+  if (stop >= in_fields.size()) return head + "the answer ends before the list's \"end\"";
+  return head + "its " + std::to_string(stop - first) + " fields are not whole rows of " + std::to_string(row.width);
+}
+
 }  // namespace ns_game

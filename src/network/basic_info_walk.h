@@ -18,6 +18,7 @@
 //
 // No pass reads outside the field array, whatever it holds.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "network/basic_info_steps.h"
@@ -45,6 +46,12 @@ class basic_info_walk {
   // for absent fields or a negative index.
   static basic_info_walk_result run(const lib_network::packet* in_fields, int in_index,
                                     const basic_info_registry& in_registry);
+
+  // What is wrong with the list of a walk's failed step, for the failure's
+  // reason: "step 17 (ns_party::party_connect_mgr::party_retrieve, rows of
+  // 4): the answer ends before the list's \"end\"", or "... its 5 fields are
+  // not whole rows of 4". Empty for a walk that did not fail at a step.
+  static std::string describe_failure(const lib_network::packet& in_fields, const basic_info_walk_result& in_walk);
 };
 
 }  // namespace ns_game

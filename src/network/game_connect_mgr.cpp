@@ -118,7 +118,7 @@ void game_connect_mgr::onBasicInfoGetAns(const lib_network::packet* in_fields) {
   }
   last_walk_ = ns_game::basic_info_walk::run(in_fields, 1, registry_);
   if (last_walk_.result != 1) {
-    session_.server_error("onBasicInfoGetAns. step " + std::to_string(last_walk_.failed_step));
+    session_.server_error("onBasicInfoGetAns. " + ns_game::basic_info_walk::describe_failure(*in_fields, last_walk_));
     return;
   }
   finish_download();

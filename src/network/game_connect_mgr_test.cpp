@@ -222,8 +222,11 @@ TEST_F(game_connect_test, refused_or_damaged_answers_go_to_the_server_error_path
       {"0|0", "onBasicInfoGetAns"},
       {"0|-1|end|end", "onBasicInfoGetAns"},
       {"", "onBasicInfoGetAns"},
-      {"0|1|0|1|1500|1", "onBasicInfoGetAns. step 3"},  // cut inside the goods rows
-      {"0|1|0|1|end", "onBasicInfoGetAns. step 3"},     // a goods row of 2
+      // Cut inside the goods rows; a goods row of 2.
+      {"0|1|0|1|1500|1", "onBasicInfoGetAns. step 3 (ns_goods::goods_connect_mgr::goods_retrieve, rows of 3): "
+                         "the answer ends before the list's \"end\""},
+      {"0|1|0|1|end", "onBasicInfoGetAns. step 3 (ns_goods::goods_connect_mgr::goods_retrieve, rows of 3): "
+                      "its 2 fields are not whole rows of 3"},
   };
   watch_stores();
   for (const answer_case& c : cases) {

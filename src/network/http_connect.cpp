@@ -1,7 +1,9 @@
 #include "network/http_connect.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/app.h"
 #include "engine/diagnostics.h"
@@ -284,6 +286,7 @@ void http_connect::on_success(const std::shared_ptr<packet_data>& in_item, const
   routine_ = routine_state::wait_frame;
   resume_poll_ = poll_count_ + 1;
   auto fields = retrieve_packet(in_body);
+  last_answered_ = in_item->packet_name();
   if (in_item->callback()) in_item->callback()(fields ? &*fields : nullptr);
   remove_item(in_item.get());  // a handler that restarted the routine set its own state
 }
@@ -298,6 +301,12 @@ void http_connect::poll() {
 }
 
 void http_connect::wait_for_answers() { client_.settle(); }
+
+void http_connect::wait_for_retry() const {
+  if (routine_ != routine_state::wait_retry) return;
+  const double left = resume_time_ - clock_();
+  if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
 
 namespace {
 

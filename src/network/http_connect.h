@@ -132,6 +132,8 @@ class http_connect {
   // Why the last queued try failed ("HTTP status 404 ..."); empty once a
   // queued request was answered again. The disconnect popup shows it.
   const std::string& last_failure() const { return last_error_; }
+  // The request whose answer a handler took last ("ip_get_req"); empty before any.
+  const std::string& last_answered() const { return last_answered_; }
 
   // Once a frame: resumes the queue, moves transfers on, runs finished handlers.
   void poll();
@@ -142,6 +144,10 @@ class http_connect {
   // in the frame after its request, whatever the server's latency. A retry's
   // wait is not slept through: it runs out on the wall clock.
   void wait_for_answers();
+  // Sleeps out the wait before the queue's next try, when it waits for one:
+  // for such a loop, whose frames would otherwise outrun the wait by the
+  // hundred thousand.
+  void wait_for_retry() const;
   // Polls in `in_app`'s http tick phase until this transport is destroyed.
   int attach(engine::app& in_app);
   http_client& client() { return client_; }
@@ -180,6 +186,7 @@ class http_connect {
   double resume_time_ = 0.0;
   double posted_at_ = 0.0;   // when the head's current try went out
   std::string last_error_;   // why the head's last try failed
+  std::string last_answered_;
   int64_t resume_poll_ = 0;
   int64_t poll_count_ = 0;
 

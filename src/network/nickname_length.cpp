@@ -18,4 +18,13 @@ bool nickname_length::is_allowed(std::string_view in_text) {
   return units >= MIN && units <= MAX;
 }
 
+std::string nickname_length::why_refused(std::string_view in_text) {
+  if (is_allowed(in_text)) return {};
+  if (in_text.empty()) return "empty";
+  // Bytes for a text too long to count, characters for one a player could type.
+  if (in_text.size() > static_cast<size_t>(4 * MAX))
+    return std::to_string(in_text.size()) + " bytes, more than " + std::to_string(MAX) + " characters";
+  return std::to_string(utf16_units(in_text)) + " characters, more than " + std::to_string(MAX);
+}
+
 }  // namespace ns_network

@@ -3,6 +3,7 @@
 // player types it. The popups check it as the player types; the answers that
 // bring a nickname check it too, since the nickname is kept in the settings
 // file and a server's text of any length must not reach it.
+#include <string>
 #include <string_view>
 
 namespace ns_network {
@@ -13,6 +14,9 @@ struct nickname_length {
   // UTF-16 code units of a UTF-8 text (a character above U+FFFF counts 2).
   static int utf16_units(std::string_view in_text);
   static bool is_allowed(std::string_view in_text);
+  // Why a nickname is refused, for a failure's reason ("empty", "3145728
+  // bytes, more than 16 characters"); empty for an allowed one.
+  static std::string why_refused(std::string_view in_text);
 };
 
 }  // namespace ns_network

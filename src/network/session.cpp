@@ -131,6 +131,7 @@ int session::reconnect() { return transport_ ? transport_->resend() : 0; }
 
 int session::disconnect(const std::string& in_reason) {
   // Nothing turns behind the modal popup: it says what is waited for.
+  last_disconnect_ = in_reason;
   hide_loading();
   return show_popup(popup_index(ns_popup::popup_enum::index::DISCONNECT), one_param(in_reason));
 }
@@ -150,6 +151,8 @@ bool is_fight_on() { return battle_mgr::instance().in_battle_scene() && game_inf
 }  // namespace
 
 int session::server_error(const std::string& in_reason) {
+  ++server_error_count_;
+  last_server_error_ = in_reason;
   if (is_fight_on()) {
     engine::report(TAG, "server error " + in_reason + ": held until the battle is over");
     if (!held_error_) held_error_ = in_reason;

@@ -209,6 +209,12 @@ class session : public ns_custom::callback::CustomCallback {
   // Returns whether there was one. The scenes a battle leaves to call it.
   bool tell_held_error();
   bool has_held_error() const { return held_error_.has_value(); }
+  // How many times the server-error path was taken (or held) since the
+  // program began, and the last reason; a reset keeps both.
+  int server_error_count() const { return server_error_count_; }
+  const std::string& last_server_error() const { return last_server_error_; }
+  // The reason of the last disconnect popup ("onLoginAns. db error", a request name).
+  const std::string& last_disconnect() const { return last_disconnect_; }
   // The debug log ("debug_log_req" with "uid", "str", "db_idx", not unique,
   // no answer handler): direct (outside the queue, also in the error state)
   // or queued. 0, nothing sent, for an empty text or without a uid.
@@ -257,6 +263,9 @@ class session : public ns_custom::callback::CustomCallback {
   bool is_new_user_from_guest_ = false;
   bool need_relogin_ = false;
   std::optional<std::string> held_error_;
+  int server_error_count_ = 0;
+  std::string last_server_error_;
+  std::string last_disconnect_;
   std::string access_token_;
 };
 

@@ -168,10 +168,12 @@ void disconnect_popup::init() {
 
 bool disconnect_popup::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list) return false;
-  // What happened and what the two choices do; the reason below says which request it was.
+  // What happened and what the two choices do; the reason below says which
+  // request it was. Without a failed transfer an answer came and could not be used.
   const lib_network::http_connect* transport = session::instance().transport();
   const std::string failure = transport ? transport->last_failure() : std::string();
-  set_text_if(txt_desc_.get(), text_of("DISCONNECT_NETWORK_DESC") + (failure.empty() ? "" : "\n(" + failure + ")"));
+  set_text_if(txt_desc_.get(), failure.empty() ? text_of("DISCONNECT_ANSWER_DESC")
+                                               : text_of("DISCONNECT_NETWORK_DESC") + "\n(" + failure + ")");
   refresh_version();
   if (engine::text* debug = txt_debug_.get()) {
     debug->set_text(str_what_failed(first_string(in_obj_list)));

@@ -107,7 +107,7 @@ bool util_login::apply_login(const lib_network::packet& in_fields) {
   // an oversized file, and with it the uid.
   const std::string nickname = in_fields[3] == "-1" ? std::string() : in_fields[3];
   if (!nickname.empty() && !nickname_length::is_allowed(nickname)) {
-    owner_.disconnect("onLoginAns. nickname");
+    owner_.disconnect("onLoginAns. nickname " + nickname_length::why_refused(nickname));
     return false;
   }
   owner_.set_db_index(db_index);

@@ -78,7 +78,7 @@ void util_nickname::onNicknameSetAns(const lib_network::packet* in_fields) {
   ns_popup::popup_mgr::instance().hide(index::NICKNAME_MAKE, true);
   const std::string stored = field_2(*in_fields);
   if (!nickname_length::is_allowed(stored)) {  // empty, or none the player could have chosen
-    owner_.server_error("nickname_set_ans. nickname");
+    owner_.server_error("nickname_set_ans. nickname " + nickname_length::why_refused(stored));
     return;
   }
   game_info_mgr::instance().set_nickname(stored);
@@ -108,7 +108,7 @@ void util_nickname::onNicknameChangeAns(const lib_network::packet* in_fields) {
   }
   const std::string stored = field_2(*in_fields);
   if (!nickname_length::is_allowed(stored)) {  // empty, or none the player could have chosen
-    owner_.server_error("nickname_change_ans. nickname");
+    owner_.server_error("nickname_change_ans. nickname " + nickname_length::why_refused(stored));
     return;
   }
   game_info_mgr::instance().set_nickname(stored);

@@ -484,6 +484,9 @@ engine::game_object* build_shop_banner(engine::game_object& in_parent) {
   engine::game_object* root = ns_ui::add_part(in_parent, "shop_banner");
   // Right edge, below the goods counters and the mode buttons' first place.
   ns_ui::pin_in_parent(*root, at::TOP_RIGHT, {-200.0f, -120.0f}, BANNER_SIZE);
+  // A banner slides in and out across the screen's right column; behind the
+  // screen's own buttons, a tap on one of them is that button's, slide or not.
+  root->set_sibling_index(0);
   root->add_component<banner::shop_banner>()->set_prefab_item(BANNER_ITEM);
   return root;
 }

@@ -298,7 +298,7 @@ TEST_F(login_startup, a_login_answer_with_an_oversized_nickname_is_refused_and_k
   start();
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 1200));
   EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"),
-            "What failed: signing in to the game server. [onLoginAns. nickname]");
+            "What failed: signing in to the game server. [onLoginAns. nickname 3000000 bytes, more than 16 characters]");
   EXPECT_EQ(game_info_mgr::instance().nickname(), "kept");
   EXPECT_EQ(game_info_mgr::instance().uid(), KNOWN_UID);
   EXPECT_EQ(net().db_index(), -1);

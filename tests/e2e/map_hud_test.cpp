@@ -2,7 +2,8 @@
 // menu and the teams' buff slots stand on the guild map only, at the left
 // edge, and each takes its own tap; a tap beside an open list closes it;
 // the current stage's marker shows once the stage leaves the view, clear of
-// the buttons' captions and badges; the
+// the buttons' captions and badges; a tap on the Dungeon button while the
+// shop banner slides across it is the button's; the
 // filter's entries and the links read as they should; a frame drawn over
 // the last one holds the pixels of one drawn whole. What shows is read from
 // the frame the window's painter draws.
@@ -25,6 +26,7 @@
 #include "support/drawn_under.h"
 #include "text_check.h"
 #include "support/offscreen_painter.h"
+#include "shop/shop_mgr.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_mgr.h"
@@ -341,6 +343,44 @@ TEST_F(map_hud, the_current_stage_marker_shows_once_a_drag_takes_the_stage_out_o
   paint();
   EXPECT_TRUE(on_screen(*stage));
   EXPECT_FALSE(drawn(*marker));
+}
+
+// The shop banner is rebuilt whenever the shop or the advertisements
+// refresh, as they do while the map's start-up requests are answered around
+// the arrival results: it slides out and in across the right column. A tap
+// at the Dungeon button's centre while the banner passes over it, right
+// after the arrival results close, is the button's: the dungeons open, never
+// the advertisement overview.
+TEST_F(map_hud, a_tap_on_the_dungeon_button_as_the_arrival_results_close_opens_the_dungeons) {
+  ASSERT_TRUE(to_the_map());
+  engine::game_object* hud = engine::find("hud");
+  ASSERT_NE(hud, nullptr);
+  const engine::game_object* dungeon = hud->find_child("btn_dungeon");
+  ASSERT_NE(dungeon, nullptr);
+  test_support::screen_box button;
+  ASSERT_TRUE(test_support::screen_box_of(*dungeon, button));
+  const engine::vec2 centre = button.centre();
+  // A banner over the button's centre, as it slides.
+  const auto banner_over_button = [&centre] {
+    const engine::game_object* banners = engine::find("shop_banner");
+    if (banners == nullptr) return false;
+    for (const engine::game_object* each : banners->children()) {
+      test_support::screen_box box;
+      if (each->active_in_hierarchy() && test_support::screen_box_of(*each, box) && box.left <= centre.x &&
+          centre.x <= box.right && box.bottom <= centre.y && centre.y <= box.top)
+        return true;
+    }
+    return false;
+  };
+  // The shop's refresh (its answers raise it as the map's start-up requests
+  // come in) rebuilds the banner: it slides out, then in again.
+  ns_shop::shop_mgr::instance().dispatch_refresh();
+  const engine::game_object* banners = engine::find("shop_banner");
+  ASSERT_TRUE(run_until(banner_over_button, 240, 1))
+      << "no banner slid across the Dungeon button; banners: " << (banners ? banners->children().size() : 0);
+  test_support::press_at(centre, tap_step());
+  EXPECT_TRUE(run_until([] { return shown(index::DUNGEON_SELECT); }, 120, 1)) << "the tap did not open the dungeons";
+  EXPECT_FALSE(shown(index::AD_OVERVIEW)) << "the tap went to the banner";
 }
 
 }  // namespace

@@ -458,13 +458,14 @@ TEST_F(session_checks, disconnect_says_what_happened_and_why) {
             "What failed: signing in to the game server. [" + ip_name() + "]");
   EXPECT_EQ(ip_events_, 0);  // a missing server is no server list
 
-  // After an answer that came but was wrong, no stale transfer failure is shown.
+  // After an answer that came but was wrong, no stale transfer failure is
+  // shown, and the popup says the answer could not be used.
   ns_popup::popup_mgr::instance().remove_item(index::DISCONNECT);
   net_->reset(false);  // the login scene's start: the failed request leaves the queue
   answer(ip_name(), "0|1|end|end|end");
   ASSERT_EQ(net().ip_get(), 1);
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }));
-  EXPECT_EQ(text_of(index::DISCONNECT, "txt_desc"), lang_mgr_text("DISCONNECT_NETWORK_DESC"));
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_desc"), lang_mgr_text("DISCONNECT_ANSWER_DESC"));
 }
 
 // Between tries, and while a try is out for more than a second, the transport says what it waits for.

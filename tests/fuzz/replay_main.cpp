@@ -1,6 +1,7 @@
 // A main for a fuzz target in a build without libFuzzer (the sanitizer
 // build): runs every input file named (folders: each file in them), then
-// mutations of those inputs, through LLVMFuzzerTestOneInput. The smoke run
+// mutations of those inputs, through LLVMFuzzerTestOneInput (after the
+// target's LLVMFuzzerInitialize, when it has one). The smoke run
 // of CI uses it, so the fuzz targets need no build of their own there.
 //
 // Usage: TARGET [-runs=N] [-seed=S] [-max_total_time=SECONDS]
@@ -32,6 +33,8 @@
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// A target's own start, run once before the inputs as libFuzzer runs it (its checks among them).
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
 
@@ -181,6 +184,7 @@ class mutator {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
   const options opts = parse(argc, argv);
   const std::string name = std::filesystem::path(argv[0]).filename().string();
   const std::vector<std::vector<uint8_t>> inputs = read_inputs(opts.inputs);

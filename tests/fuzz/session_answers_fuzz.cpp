@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,7 +100,8 @@ void as_guild_member(F&& in_send) {
   in_send();
 }
 
-// Every operation that sends a request with an answer handler.
+// Every operation that sends a request with an answer handler (the
+// advertising id's report and the e-mail logout have none: they are not here).
 const std::vector<std::function<void()>>& operations() {
   static const std::vector<std::function<void()>> ops = {
       [] { session::instance().ip_get(); },
@@ -114,7 +117,6 @@ const std::vector<std::function<void()>>& operations() {
       [] { session::instance().platform_add(1, "platform-id"); },
       [] { session::instance().platform_update("new-platform-id"); },
       [] { session::instance().platform_common_id_get(); },
-      [] { session::instance().advertising_id_set("advertising-id"); },
       [] { session::instance().nickname_exist("knight"); },
       [] { session::instance().nickname_set("knight"); },
       [] { session::instance().nickname_change("knight", 0, 1, 100); },
@@ -127,7 +129,6 @@ const std::vector<std::function<void()>>& operations() {
       [] { session::instance().user_account_register_verify(EMAIL, "123456"); },
       [] { session::instance().user_account_login(EMAIL, PW, true); },
       [] { session::instance().user_account_login_auto(EMAIL); },
-      [] { session::instance().user_account_logout(EMAIL); },
       [] { session::instance().user_account_email_exist(EMAIL); },
       [] { session::instance().pw_change_verify(EMAIL, PW); },
       [] { session::instance().pw_change(EMAIL, PW); },
@@ -260,7 +261,9 @@ struct composed_client {
     fresh_transport();
     app = fuzz_support::make_composed_app();
     app->load_scene(client::FIRST_SCENE);
-    frames(5);
+    // Past the start-up's data steps: the tables and the stage file (which
+    // the dungeons' refresh needs to find a playable dungeon) are loaded.
+    frames(20);
     learn_operations();
   }
 
@@ -293,14 +296,37 @@ struct composed_client {
     return out;
   }
 
+  // An operation that queues no answered request feeds no handler: the
+  // driver refuses to run with such a hole.
   void learn_operations() {
+    bool hole = false;
     for (size_t op = 0; op < operations().size(); ++op) {
       reset_state();
       operations()[op]();
-      for (const lib_network::packet_data* p : answered_requests()) operation_of.emplace(p->packet_name(), op);
+      const auto answered = answered_requests();
+      if (answered.empty()) {
+        std::fprintf(stderr, "session_answers: operation %zu sends no request with an answer handler\n", op);
+        hole = true;
+      }
+      for (const lib_network::packet_data* p : answered) operation_of.emplace(p->packet_name(), op);
     }
+    if (hole) std::abort();
     if (std::getenv("FUZZ_LIST_REQUESTS"))
       for (const auto& [name, op] : operation_of) std::printf("%s\n", name.c_str());
+  }
+
+  // Every committed seed names an answer that is fed (a seed of a request
+  // no operation makes runs no handler).
+  void check_seeds(const std::filesystem::path& in_dir) const {
+    for (const auto& entry : std::filesystem::directory_iterator(in_dir)) {
+      std::ifstream in(entry.path());
+      std::string name;
+      std::getline(in, name);
+      if (operation_of.contains(name)) continue;
+      std::fprintf(stderr, "session_answers: the seed %s names %s, which no operation sends\n",
+                   entry.path().filename().c_str(), name.c_str());
+      std::abort();
+    }
   }
 
   void answer(std::string_view in_name, std::string_view in_body) {
@@ -333,16 +359,28 @@ struct composed_client {
 // and the leak check's scan of the client's large heap after each run that
 // leaves the client holding more than before, took nine tenths of the time;
 // both are off unless the run asks for them.
+composed_client& the_client() {
+  static composed_client* client = new composed_client();  // lives as long as the process
+  return *client;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz_support::add_default_flags(argc, argv, {"-entropic=0", "-detect_leaks=0"});
+  // The committed seeds among the inputs (the runs grow other folders of found inputs).
+  for (int i = 1; i < *argc; ++i) {
+    const std::filesystem::path input((*argv)[i]);
+    if (input.generic_string().find("tests/fuzz/corpus/session_answers") != std::string::npos &&
+        std::filesystem::is_directory(input))
+      the_client().check_seeds(input);
+  }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static composed_client* the_client = new composed_client();  // lives as long as the process
+  composed_client& client = the_client();
   const std::string_view text = fuzz_support::as_text(data, size);
   const size_t newline = text.find('\n');
   if (newline == std::string_view::npos) return 0;
-  the_client->answer(text.substr(0, newline), text.substr(newline + 1));
+  client.answer(text.substr(0, newline), text.substr(newline + 1));
   return 0;
 }
