@@ -65,6 +65,20 @@ check_result check_picture(SDL_Surface& in_shot) {
   return r;
 }
 
+// The box's ground: each channel's median over the box, so that a textured
+// face (a framed button) has a ground as a flat fill does.
+static uint32_t median_colour(const counts& in_counts) {
+  uint32_t out = 0;
+  for (int shift : {16, 8, 0}) {
+    int histogram[256] = {};
+    for (const auto& [colour, n] : in_counts.by_colour) histogram[(colour >> shift) & 0xff] += n;
+    int seen = 0, value = 0;
+    while (value < 255 && (seen += histogram[value]) * 2 < in_counts.total) ++value;
+    out |= static_cast<uint32_t>(value) << shift;
+  }
+  return out;
+}
+
 check_result check_label(SDL_Surface& in_shot, const box& in_box) {
   SDL_Rect inner{in_box.x + BOX_MARGIN, in_box.y + BOX_MARGIN, in_box.w - 2 * BOX_MARGIN, in_box.h - 2 * BOX_MARGIN};
   const SDL_Rect whole{0, 0, in_shot.w, in_shot.h};
@@ -72,12 +86,13 @@ check_result check_label(SDL_Surface& in_shot, const box& in_box) {
   if (inner.w <= 0 || inner.h <= 0 || !SDL_IntersectRect(&inner, &whole, &seen) || seen.w != inner.w || seen.h != inner.h)
     return {false, "the box is not inside the window"};
   const counts c = count_colours(in_shot, inner);
+  const uint32_t ground = median_colour(c);
   int text = 0;
   for (const auto& [colour, n] : c.by_colour)
-    if (distance(colour, c.commonest) >= TEXT_DISTANCE) text += n;
+    if (distance(colour, ground) >= TEXT_DISTANCE) text += n;
   check_result r;
-  r.ok = text >= MIN_TEXT_PIXELS && c.commonest_count * 4 >= c.total;
-  r.detail = "fill " + hex(c.commonest) + " on " + std::to_string(c.commonest_count * 100 / c.total) + "%, " +
+  r.ok = text >= MIN_TEXT_PIXELS && (c.total - text) * 4 >= c.total;
+  r.detail = "ground " + hex(ground) + " on " + std::to_string((c.total - text) * 100 / c.total) + "%, " +
              std::to_string(text) + " label pixels";
   return r;
 }

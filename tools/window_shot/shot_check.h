@@ -24,8 +24,9 @@ struct check_result {
 
 // At least two colours, and the commonest covers less than MAX_ONE_COLOUR of the picture.
 check_result check_picture(SDL_Surface& in_shot);
-// Inside the box (less a margin, for outlines): the commonest colour is the
-// fill, and enough pixels differ from it by a clear amount (the label's text).
+// Inside the box (less a margin, for outlines): each channel's median is the
+// ground (a flat fill or a framed face alike), at least a quarter of the box
+// is near it, and enough pixels differ from it by a clear amount (the label's text).
 check_result check_label(SDL_Surface& in_shot, const box& in_box);
 
 // Inside the box: enough pixels differ clearly from the background there,
