@@ -116,11 +116,12 @@ SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
 }
 
 SDL_Texture* sprite_textures::art(std::string_view in_name) {
-  const std::string key(in_name);
-  if (auto it = textures_.find(key); it != textures_.end()) {
+  // Asked on every painted frame: a kept name is found without making a key.
+  if (auto it = textures_.find(in_name); it != textures_.end()) {
     const source* made = source_of(it->second);
     return made && !made->stand_in ? it->second : nullptr;
   }
+  const std::string key(in_name);
   if (SDL_Texture* tex = art_picture(key)) return tex;
   textures_.emplace(key, nullptr);
   return nullptr;
